@@ -343,19 +343,31 @@ private slots:
         QTest::addColumn<int>("otherGame");   // 0: none, 1: with its lock file, 2: without
         QTest::addColumn<QByteArray>("lock"); // a lock file left behind, "-" for none; "<fifo>"
                                               // and "<zero>" for a pipe and an endless device
+        QTest::addColumn<QByteArray>("beside"); // the same, beside it at "stallix.lock.rmlock"
         QTest::addColumn<bool>("fullDisk");
         QTest::addColumn<bool>("starts");
-        QTest::newRow("another game runs") << 1 << QByteArray("-") << false << false;
-        QTest::newRow("lock of a game that is gone")
-            << 0 << QByteArray("2147483646\nstallix\n\n") << false << true;
-        QTest::newRow("empty lock (power cut)") << 0 << QByteArray() << false << true;
-        QTest::newRow("garbled lock") << 0 << QByteArray("\x7f\x02#?") << false << true;
-        QTest::newRow("a pipe for a lock") << 0 << QByteArray("<fifo>") << false << true;
-        QTest::newRow("an endless device for a lock") << 0 << QByteArray("<zero>") << false << true;
-        QTest::newRow("full disk") << 0 << QByteArray("-") << true << true;
-        QTest::newRow("another game runs, full disk") << 1 << QByteArray("-") << true << false;
+        const QByteArray dead("2147483646\nstallix\n\n");
+        QTest::newRow("another game runs") << 1 << QByteArray("-") << QByteArray("-") << false
+                                           << false;
+        QTest::newRow("lock of a game that is gone") << 0 << dead << QByteArray("-") << false
+                                                     << true;
+        QTest::newRow("empty lock (power cut)") << 0 << QByteArray() << QByteArray("-") << false
+                                                << true;
+        QTest::newRow("garbled lock") << 0 << QByteArray("\x7f\x02#?") << QByteArray("-") << false
+                                      << true;
+        QTest::newRow("a pipe for a lock") << 0 << QByteArray("<fifo>") << QByteArray("-") << false
+                                           << true;
+        QTest::newRow("an endless device for a lock")
+            << 0 << QByteArray("<zero>") << QByteArray("-") << false << true;
+        QTest::newRow("a dead game's lock, a pipe beside it")
+            << 0 << dead << QByteArray("<fifo>") << false << true;
+        QTest::newRow("a dead game's lock, an endless device beside it")
+            << 0 << dead << QByteArray("<zero>") << false << true;
+        QTest::newRow("full disk") << 0 << QByteArray("-") << QByteArray("-") << true << true;
+        QTest::newRow("another game runs, full disk")
+            << 1 << QByteArray("-") << QByteArray("-") << true << false;
         QTest::newRow("another game runs without its lock file")
-            << 2 << QByteArray("-") << false << false;
+            << 2 << QByteArray("-") << QByteArray("-") << false << false;
     }
 
     // One game per program folder, never two, and a lock whose game is gone never shuts the
@@ -364,6 +376,7 @@ private slots:
     {
         QFETCH(int, otherGame);
         QFETCH(QByteArray, lock);
+        QFETCH(QByteArray, beside);
         QFETCH(bool, fullDisk);
         QFETCH(bool, starts);
         const auto claim = [](bool full) {
@@ -375,13 +388,17 @@ private slots:
         const std::unique_ptr<ProgramLock> other = otherGame ? claim(otherGame == 2) : nullptr;
         QCOMPARE(bool(other), otherGame != 0);
         sv().boxes.clear();
-        const QByteArray lockFile = QFile::encodeName(path("\\data\\stallix.lock"));
-        if (lock == "<fifo>")
-            QCOMPARE(::mkfifo(lockFile.constData(), 0600), 0);
-        else if (lock == "<zero>")
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QFile::decodeName(lockFile)));
-        else if (lock != "-")
-            put("\\data\\stallix.lock", lock);
+        const auto leave = [this](const QString &file, const QByteArray &what) {
+            const QByteArray name = QFile::encodeName(path(file));
+            if (what == "<fifo>")
+                QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+            else if (what == "<zero>")
+                QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QFile::decodeName(name)));
+            else if (what != "-")
+                put(file, what);
+        };
+        leave("\\data\\stallix.lock", lock);
+        leave("\\data\\stallix.lock.rmlock", beside);
         put("\\data\\user1cash.hor.stallix-new", "9");
 
         const std::unique_ptr<ProgramLock> mine = claim(fullDisk);

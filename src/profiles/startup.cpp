@@ -93,11 +93,14 @@ std::unique_ptr<ProgramLock> claimProgramFolder()
 
     const QString lockPath = gamePath(QStringLiteral("\\data\\stallix.lock"));
     const QByteArray lockName = QFile::encodeName(lockPath);
-    // Anything else there is never opened: it is as garbled as a lock can be, and goes as a
-    // garbled one does (only the entry itself, never what a link points to). A folder there
-    // stays, and the game goes on as where no lock file can be written.
-    if (!plainOrAbsent(lockName))
-        ::unlink(lockName.constData());
+    // Anything else there, or at the second file that taking over a dead game's lock opens
+    // beside it, is never opened: it is as garbled as a lock can be, and goes as a garbled one
+    // does (only the entry itself, never what a link points to). A folder at the lock file's
+    // path stays, and the game goes on as where no lock file can be written.
+    for (const QByteArray &name : {lockName, lockName + ".rmlock"}) {
+        if (!plainOrAbsent(name))
+            ::unlink(name.constData());
+    }
     if (plainOrAbsent(lockName))
         lock->m_file = std::make_unique<QLockFile>(lockPath);
     QLockFile *file = lock->m_file.get();
