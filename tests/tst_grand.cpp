@@ -403,7 +403,8 @@ void TestGrand::settlement_data()
     QTest::addColumn<QString>("odds");  // of the backed runner
     QTest::addColumn<QString>("cash");  // the main window's at the start, moved since the stake
     QTest::addColumn<QString>("debt");  // likewise
-    QTest::addColumn<QString>("share"); // what became of the share by the race: "" nothing
+    QTest::addColumn<QString>("share"); // what became of the share by the race: "" nothing;
+                                        // "... entered again": before a later entry
     QTest::addColumn<int>("bill");      // 0: none; else its amount, for administration
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QString>("cashAfter");
@@ -453,6 +454,18 @@ void TestGrand::settlement_data()
         << "0"
         << "other" << 0 << QStringList{lost} << "100"
         << "0";
+    QTest::newRow("next player's horse of that name wins")
+        << 2 << 1 << "120"
+        << "100"
+        << "0"
+        << "next player entered again" << 0 << QStringList{lost, prize} << "1000100"
+        << "0";
+    QTest::newRow("horse of that name wins after a sale and a purchase")
+        << 2 << 1 << "120"
+        << "100"
+        << "0"
+        << "sold, bought, entered again" << 0 << QStringList{lost, prize} << "1000100"
+        << "0";
     QTest::newRow("largest bill after a win, share sold")
         << 2 << 2 << "120"
         << "100"
@@ -481,6 +494,30 @@ void TestGrand::settlement()
     QFETCH(QString, debtAfter);
     Form2 *main = owner(QStringLiteral("70000"));
     FrmGrand *grand = enter(main, 1);
+    if (share.endsWith(QLatin1String("entered again"))) {
+        // Log-off hides the window, and an entry with the same share line keeps its field; the
+        // share is now on runner 2 as "Copper Kettle".
+        sv().answers << MsgResult::Yes;
+        main->diffuser->trigger();
+        const bool nextPlayer = share.startsWith(QLatin1String("next player"));
+        main = logIn(nextPlayer ? 2 : 1);
+        QVERIFY(main);
+        main->Timer3->stop();
+        if (nextPlayer) {
+            main->runner(2)->setText(QStringLiteral("Copper Kettle"));
+        } else {
+            Form5 *options = form<Form5>();
+            options->txtHorse[0]->setText(QStringLiteral("Flash"));
+            options->txtHorse[1]->setText(QStringLiteral("Copper Kettle"));
+            options->Command1->click();
+            QCOMPARE(main->Label16->text(), QStringLiteral("Flash"));
+            main->Label16->setText(UserProfile::NoShares);
+        }
+        main->Label16->setText(QStringLiteral("Copper Kettle"));
+        main->Text1->setText(QStringLiteral("70000"));
+        QCOMPARE(enter(main), grand);
+        QCOMPARE(grand->runner(1)->text(), QStringLiteral("Copper Kettle"));
+    }
     grand->oddsLabel(backed)->setText(odds);
     bet(grand, QStringLiteral("500"), backed);
     grand->Command2->click();

@@ -340,7 +340,6 @@ void FrmGrand::drawField(const Form2 *main)
 {
     Label1->setText(QStringLiteral("Welcome To The GrandNational: ") + main->Txtuser->text());
     Label9->setText(main->Label16->text());
-    m_shareRunner = lastMatchingRunner(main->runnerNames(), Label9->text());
     const std::array<QString, 5> field = grandField(drawGrandPost(), Label9->text());
     for (int k = 1; k <= 5; ++k)
         runner(k)->setText(field[static_cast<std::size_t>(k - 1)]);
@@ -354,6 +353,9 @@ void FrmGrand::enterPlayer(const Form2 *main)
         drawField(main);
         clearBet();
     }
+    // The runner that carries the share is this entry's: a field kept from an earlier entry
+    // (another player's, or before a sale and a purchase) may have it under another number.
+    m_shareRunner = lastMatchingRunner(main->runnerNames(), Label9->text());
     Text1->setText(digits(wholeOrZero(main->Text1->text())));
     Text2->setText(digits(wholeOrZero(main->Text2->text())));
 }

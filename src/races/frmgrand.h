@@ -118,7 +118,7 @@ private:
     void clearBet();
     void chooseRunner(int k);
 
-    // Which of the player's runners (1..5) the share horse was at the draw; 0 when the share
-    // line named none of them.
+    // Which of the player's runners (1..5) the share horse was at the latest entry; 0 when the
+    // share line named none of them.
     int m_shareRunner = 0;
 };
