@@ -416,6 +416,48 @@ private slots:
         QCOMPARE(sv().boxTexts().filter(folder).size(), sv().boxTexts().size());
     }
 
+    void journalReachesNothingThroughALink_data()
+    {
+        QTest::addColumn<QString>("link"); // a link to a folder outside, inside the program folder
+        QTest::addColumn<QByteArray>("undo");
+        QTest::addColumn<QByteArray>("stage");
+        QTest::newRow("a link inside data")
+            << "data/out" << QByteArray("D data/out/victim.hor\nR data/out/kept.hor\n")
+            << QByteArray("data/out/victim.hor\ndata/out/kept.hor\n");
+        QTest::newRow("hall a link") << "hall" << QByteArray("D hall/victim.hor\nR hall/kept.hor\n")
+                                     << QByteArray("hall/victim.hor\nhall/kept.hor\n");
+    }
+
+    // A program folder copied from elsewhere may hold a link and a journal that names files
+    // through it: a start finishes the journal and changes nothing outside the program folder.
+    void journalReachesNothingThroughALink()
+    {
+        QFETCH(QString, link);
+        QFETCH(QByteArray, undo);
+        QFETCH(QByteArray, stage);
+        const QDir outside(programFolder() + "/../outside");
+        QVERIFY(QDir().mkpath(outside.path()));
+        const QStringList names = {"kept.hor", "kept.hor.stallix-old", "victim.hor",
+                                   "victim.hor.stallix-new"};
+        for (const QString &name : names) {
+            QFile file(outside.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(name.toUtf8()) > 0);
+        }
+        QDir(path("\\" + link)).removeRecursively();
+        QVERIFY(QFile::link(outside.absolutePath(), programFolder() + "/" + link));
+        put("\\data\\stallix-set.undo", undo);
+        put("\\data\\stallix-set.stage", stage);
+
+        QVERIFY(claimProgramFolder());
+        QCOMPARE(outside.entryList(QDir::Files, QDir::Name), names);
+        for (const QString &name : names) {
+            QFile file(outside.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), name.toUtf8());
+        }
+        QVERIFY(!exists("\\data\\stallix-set.undo") && !exists("\\data\\stallix-set.stage"));
+    }
+
     void failedImportWriteRestoresEveryTarget()
     {
         writeDefaultProfiles();

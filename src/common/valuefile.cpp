@@ -241,6 +241,15 @@ QList<QByteArray> journalLines(const QString &journal)
     return lines;
 }
 
+// A folder itself, not a link to one: nothing is removed or renamed through a link.
+bool realFolder(const QString &path)
+{
+    struct stat entry
+    {
+    };
+    return ::lstat(fsName(path).constData(), &entry) == 0 && S_ISDIR(entry.st_mode);
+}
+
 // Where a set keeps its journal and what the journal's names are relative to. A set under the
 // program folder keeps it in data/ and names its files relative to the program folder, so that
 // a folder moved, renamed or reached by another path between a crash and the next start is
@@ -250,33 +259,40 @@ struct Journal
 {
     QString folder;
     QString base;
-    // A set elsewhere lies in the journal's own folder, all its files side by side.
-    bool flat = false;
+    // The folders under `base` that the set's files lie in, side by side; "" for `base` itself.
+    QStringList subfolders;
 
     QString file(const QString &name) const { return folder + QLatin1Char('/') + name; }
     QByteArray line(const QString &target) const
     {
         return fsName(QDir(base).relativeFilePath(target));
     }
-    // The file a line names, or nothing when the line names anything but a file of this
-    // journal's own set. A backup folder may come from anyone: a journal in it that names a
-    // file elsewhere, by an absolute path, by climbing out or through a subfolder (which may
-    // be a link to anywhere), must not make the game remove or rename that file.
+    // The journal is there to be followed: a program folder whose data/ is a link to elsewhere
+    // (a copy from someone else) has nothing of the game's own behind it.
+    bool reachable() const { return folder == base || realFolder(folder); }
+    // The file a line names, or nothing when the line names anything but a file that the sets
+    // of this journal write. A backup folder, or a program folder copied from elsewhere, may
+    // come from anyone: a journal there that names a file elsewhere, by an absolute path, by
+    // climbing out, through a subfolder or a link to one, must not make the game remove or
+    // rename that file.
     std::optional<QString> target(const QByteArray &line) const
     {
         const QString name = QFile::decodeName(line);
-        if (flat) {
-            if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".")
-                || name == QLatin1String(".."))
-                return std::nullopt;
-            return base + QLatin1Char('/') + name;
-        }
         // Journals of older versions named their files absolutely.
         const QString path =
             QDir::cleanPath(QDir::isAbsolutePath(name) ? name : base + QLatin1Char('/') + name);
-        if (!path.startsWith(base + QLatin1Char('/')))
+        const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+        const QString where = path.left(cut);
+        const QString file = path.mid(cut + 1);
+        if (name.isEmpty() || file.isEmpty() || file == QLatin1String(".")
+            || file == QLatin1String(".."))
             return std::nullopt;
-        return path;
+        for (const QString &sub : subfolders) {
+            if (sub.isEmpty() ? where == base
+                              : where == base + QLatin1Char('/') + sub && realFolder(where))
+                return path;
+        }
+        return std::nullopt;
     }
 };
 
@@ -284,13 +300,15 @@ struct Journal
 Journal folderJournal(const QString &folder)
 {
     const QString cleaned = QDir::cleanPath(folder);
-    return {cleaned, cleaned, true};
+    return {cleaned, cleaned, {QString()}};
 }
 
+// The sets under the program folder write into data/ and hall/ alone.
 Journal programJournal()
 {
     const QString program = QDir::cleanPath(services().programFolder());
-    return {program + QStringLiteral("/data"), program};
+    return {program + QStringLiteral("/data"), program,
+            {QStringLiteral("data"), QStringLiteral("hall")}};
 }
 
 Journal journalFor(const QList<ValueFile::Entry> &entries)
@@ -364,6 +382,8 @@ void takeBack(const QString &target, char action)
 // back, or drops one whose new files were not all written. Every step may run twice.
 void finishSet(const Journal &journal)
 {
+    if (!journal.reachable())
+        return;
     const QString undo = journal.file(UndoJournal);
     const QString commit = journal.file(CommitJournal);
     const QString stage = journal.file(StageJournal);
@@ -537,6 +557,8 @@ void finishInterruptedWrites(const QStringList &folders)
 {
     finishSet(programJournal());
     for (const QString &folder : folders) {
+        if (!realFolder(folder))
+            continue;
         const QDir dir(folder);
         const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::System;
         for (const QString &name : dir.entryList({QLatin1Char('*') + TempSuffix}, files))
