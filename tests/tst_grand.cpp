@@ -2,6 +2,7 @@
 #include "support/login.h"
 
 #include "common/dialogs.h"
+#include "common/plainbutton.h"
 #include "common/registry.h"
 #include "common/twips.h"
 #include "mainwindow/form2.h"
@@ -15,9 +16,12 @@
 #include "races/racepictures.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <cstring>
 
 using Positions = QList<int>;
 
@@ -40,8 +44,8 @@ private slots:
     void requirements_data();
     void requirements();
     void entryLoadsOnceAndFollowsTheMainWindow();
-    void runnerNamesAsHeard_data();
-    void runnerNamesAsHeard();
+    void runnersAsAssistiveToolsMeetThem_data();
+    void runnersAsAssistiveToolsMeetThem();
     void stakeCheck_data();
     void stakeCheck();
     void runnerChoice_data();
@@ -269,30 +273,112 @@ void TestGrand::entryLoadsOnceAndFollowsTheMainWindow()
     QCOMPARE(slotFiles(), before);
 }
 
-void TestGrand::runnerNamesAsHeard_data()
+namespace {
+// What an assistive tool reads of a button through its accessible interface.
+struct Reported
+{
+    QString name;
+    QString accelerator;
+    QStringList texts; // description, help, value
+    QAccessible::Role role;
+    quint64 state;
+    QRect box;
+    QStringList actions;
+    QList<QPair<QObject *, int>> relations;
+    QObject *parent;
+    int children;
+};
+
+Reported reported(QAccessibleInterface *heard)
+{
+    Reported r{heard->text(QAccessible::Name),
+               heard->text(QAccessible::Accelerator),
+               {heard->text(QAccessible::Description), heard->text(QAccessible::Help),
+                heard->text(QAccessible::Value)},
+               heard->role(),
+               0,
+               heard->rect(),
+               heard->actionInterface()->actionNames(),
+               {},
+               heard->parent()->object(),
+               heard->childCount()};
+    const QAccessible::State state = heard->state();
+    static_assert(sizeof state == sizeof r.state);
+    std::memcpy(&r.state, &state, sizeof state);
+    for (const auto &[other, relation] : heard->relations())
+        r.relations.append({other->object(), int(relation)});
+    return r;
+}
+
+// What the toolkit's own interface for a radio button reports of `button`, made while the
+// game's is out of the way.
+Reported toolkitReport(QWidget *button)
+{
+    const auto forget = [button] {
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(button)));
+    };
+    forget();
+    QAccessible::removeFactory(plainRadioAccessible);
+    const Reported r = reported(QAccessible::queryAccessibleInterface(button));
+    forget();
+    QAccessible::installFactory(plainRadioAccessible);
+    return r;
+}
+} // namespace
+
+void TestGrand::runnersAsAssistiveToolsMeetThem_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::newRow("no ampersand") << QStringLiteral("Copper Kettle");
     QTest::newRow("one ampersand") << QStringLiteral("Black & White");
     QTest::newRow("two ampersands") << QStringLiteral("Salt && Pepper");
     QTest::newRow("leading ampersand") << QStringLiteral("&Co");
 }
 
 // A screen reader hears each runner, on the race card and in the GrandNational alike, by the
-// horse's name as it stands.
-void TestGrand::runnerNamesAsHeard()
+// horse's name as it stands, and learns everything else as of any radio button; a tool that
+// clicks the middle of the box it is given chooses that runner.
+void TestGrand::runnersAsAssistiveToolsMeetThem()
 {
     QFETCH(QString, name);
     Form2 *main = owner(QStringLiteral("70000"));
     FrmGrand *grand = enter(main);
-    for (QRadioButton *runner : {main->runner(2), grand->runner(2)}) {
+    QVERIFY(main->isVisible() && grand->isVisible());
+    struct Card
+    {
+        QRadioButton *runner; // the runner the tool chooses
+        QRadioButton *before; // the runner chosen before
+        QLabel *choice;       // where the window names the runner chosen
+    };
+    for (const auto &[runner, before, choice] :
+         {Card{main->runner(2), main->runner(1), main->Label14},
+          Card{grand->runner(2), grand->runner(1), grand->Label12}}) {
         runner->setEnabled(true);
+        before->setEnabled(true);
+        before->setChecked(true);
         runner->setText(name);
-        runner->setChecked(true);
-        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(runner);
-        QVERIFY(heard);
-        QCOMPARE(heard->text(QAccessible::Name), name);
-        QCOMPARE(heard->role(), QAccessible::RadioButton);
-        QVERIFY(heard->state().checkable && heard->state().checked);
+
+        const Reported toolkit = toolkitReport(runner);
+        const Reported heard = reported(QAccessible::queryAccessibleInterface(runner));
+        QCOMPARE(heard.name, name);
+        QCOMPARE(heard.accelerator, QString());
+        QCOMPARE(heard.texts, toolkit.texts);
+        QCOMPARE(heard.role, QAccessible::RadioButton);
+        QCOMPARE(heard.role, toolkit.role);
+        QCOMPARE(heard.state, toolkit.state);
+        QCOMPARE(heard.actions, toolkit.actions);
+        QCOMPARE(heard.relations, toolkit.relations);
+        QCOMPARE(heard.parent, toolkit.parent);
+        QCOMPARE(heard.children, toolkit.children);
+        // The box is the toolkit's, widened where the caption is drawn wider than measured.
+        QCOMPARE(heard.box.topLeft(), toolkit.box.topLeft());
+        QCOMPARE(heard.box.height(), toolkit.box.height());
+        QCOMPARE(heard.box.width() > toolkit.box.width(), name.contains(QLatin1Char('&')));
+
+        QTest::mouseClick(runner, Qt::LeftButton, {}, runner->mapFromGlobal(heard.box.center()));
+        QVERIFY(runner->isChecked());
+        QCOMPARE(choice->text(), name);
     }
 }
 

@@ -11,15 +11,19 @@ QString shownAsItStands(QString caption)
     return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-// What a screen reader is told of the button. The toolkit's own radio button reads its name
-// from the caption with every "&" taken for an access key, so "Black & White" would be heard
-// as "Black  White": this one names the horse as it stands, and offers no access key.
+// What a screen reader, voice control or any other assistive tool is told of the button: what
+// the toolkit's own radio button tells, but for two things. The toolkit reads the name from the
+// caption with every "&" taken for an access key, so "Black & White" would be heard as
+// "Black  White": this one names the horse as it stands, and offers no access key. And its box
+// is the area a click chooses with the caption as drawn, since tools click at a box's middle.
 class PlainRadioAccessible : public QAccessibleWidget
 {
 public:
-    explicit PlainRadioAccessible(QRadioButton *button)
+    explicit PlainRadioAccessible(PlainRadioButton *button)
         : QAccessibleWidget(button, QAccessible::RadioButton)
-    {}
+    {
+        addControllingSignal(QStringLiteral("toggled(bool)"));
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -30,11 +34,19 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    QRect rect() const override
+    {
+        if (!button()->isVisible())
+            return QRect();
+        return button()->clickRect().translated(button()->mapToGlobal(QPoint(0, 0)));
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
         state.checked = button()->isChecked();
+        state.pressed = button()->isDown();
         return state;
     }
 
@@ -46,6 +58,7 @@ public:
         return names + QAccessibleWidget::actionNames();
     }
 
+    // Choosing a runner is a click: the game's choice follows the click, not the toggle.
     void doAction(const QString &actionName) override
     {
         if (actionName == toggleAction() || actionName == pressAction()) {
@@ -57,8 +70,10 @@ public:
     }
 
 private:
-    QRadioButton *button() const { return static_cast<QRadioButton *>(widget()); }
+    PlainRadioButton *button() const { return static_cast<PlainRadioButton *>(widget()); }
 };
+
+} // namespace
 
 QAccessibleInterface *plainRadioAccessible(const QString &className, QObject *object)
 {
@@ -66,7 +81,6 @@ QAccessibleInterface *plainRadioAccessible(const QString &className, QObject *ob
         return new PlainRadioAccessible(static_cast<PlainRadioButton *>(object));
     return nullptr;
 }
-} // namespace
 
 PlainRadioButton::PlainRadioButton(const QString &text, QWidget *parent)
     : QRadioButton(text, parent)
@@ -97,12 +111,29 @@ QSize PlainRadioButton::minimumSizeHint() const
     return QRadioButton::minimumSizeHint() + QSize(captionGrowth(), 0);
 }
 
+void PlainRadioButton::initDrawnOption(QStyleOptionButton *option) const
+{
+    initStyleOption(option);
+    option->text = shownAsItStands(text());
+}
+
+QRect PlainRadioButton::clickRect() const
+{
+    QStyleOptionButton option;
+    initDrawnOption(&option);
+    return style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, this);
+}
+
+bool PlainRadioButton::hitButton(const QPoint &pos) const
+{
+    return clickRect().contains(pos);
+}
+
 void PlainRadioButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text = shownAsItStands(text());
+    initDrawnOption(&option);
     painter.drawControl(QStyle::CE_RadioButton, option);
 }
 
