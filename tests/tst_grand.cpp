@@ -274,45 +274,27 @@ void TestGrand::entryLoadsOnceAndFollowsTheMainWindow()
 }
 
 namespace {
-// What an assistive tool reads of a button through its accessible interface.
-struct Reported
+// What an assistive tool reads of a button but its name, access key and box, field by field.
+QStringList fields(QAccessibleInterface *heard)
 {
-    QString name;
-    QString accelerator;
-    QStringList texts; // description, help, value
-    QAccessible::Role role;
-    quint64 state;
-    QRect box;
-    QStringList actions;
-    QList<QPair<QObject *, int>> relations;
-    QObject *parent;
-    int children;
-};
-
-Reported reported(QAccessibleInterface *heard)
-{
-    Reported r{heard->text(QAccessible::Name),
-               heard->text(QAccessible::Accelerator),
-               {heard->text(QAccessible::Description), heard->text(QAccessible::Help),
-                heard->text(QAccessible::Value)},
-               heard->role(),
-               0,
-               heard->rect(),
-               heard->actionInterface()->actionNames(),
-               {},
-               heard->parent()->object(),
-               heard->childCount()};
     const QAccessible::State state = heard->state();
-    static_assert(sizeof state == sizeof r.state);
-    std::memcpy(&r.state, &state, sizeof state);
+    quint64 bits = 0;
+    static_assert(sizeof state == sizeof bits);
+    std::memcpy(&bits, &state, sizeof state);
+    QStringList all = {heard->text(QAccessible::Description), heard->text(QAccessible::Help),
+                       heard->text(QAccessible::Value), QString::number(heard->role()),
+                       QString::number(bits, 16),
+                       heard->actionInterface()->actionNames().join(QLatin1Char(',')),
+                       QString::number(heard->childCount()), heard->parent()->text(QAccessible::Name)};
     for (const auto &[other, relation] : heard->relations())
-        r.relations.append({other->object(), int(relation)});
-    return r;
+        all << other->text(QAccessible::Name) + QLatin1Char('/') + QString::number(relation);
+    return all;
 }
 
-// What the toolkit's own interface for a radio button reports of `button`, made while the
-// game's is out of the way.
-Reported toolkitReport(QWidget *button)
+// The toolkit's own interface for `button`, made while the game's is out of the way; `read`
+// takes what it needs before the interface goes again.
+template <class Read>
+void withToolkitInterface(QWidget *button, Read read)
 {
     const auto forget = [button] {
         QAccessible::deleteAccessibleInterface(
@@ -320,10 +302,9 @@ Reported toolkitReport(QWidget *button)
     };
     forget();
     QAccessible::removeFactory(plainRadioAccessible);
-    const Reported r = reported(QAccessible::queryAccessibleInterface(button));
+    read(QAccessible::queryAccessibleInterface(button));
     forget();
     QAccessible::installFactory(plainRadioAccessible);
-    return r;
 }
 } // namespace
 
@@ -359,26 +340,30 @@ void TestGrand::runnersAsAssistiveToolsMeetThem()
         before->setChecked(true);
         runner->setText(name);
 
-        const Reported toolkit = toolkitReport(runner);
-        const Reported heard = reported(QAccessible::queryAccessibleInterface(runner));
-        QCOMPARE(heard.name, name);
-        QCOMPARE(heard.accelerator, QString());
-        QCOMPARE(heard.texts, toolkit.texts);
-        QCOMPARE(heard.role, QAccessible::RadioButton);
-        QCOMPARE(heard.role, toolkit.role);
-        QCOMPARE(heard.state, toolkit.state);
-        QCOMPARE(heard.actions, toolkit.actions);
-        QCOMPARE(heard.relations, toolkit.relations);
-        QCOMPARE(heard.parent, toolkit.parent);
-        QCOMPARE(heard.children, toolkit.children);
+        QStringList toolkit;
+        QRect toolkitBox;
+        withToolkitInterface(runner, [&](QAccessibleInterface *own) {
+            toolkit = fields(own);
+            toolkitBox = own->rect();
+        });
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(runner);
+        QCOMPARE(heard->text(QAccessible::Name), name);
+        QCOMPARE(heard->text(QAccessible::Accelerator), QString());
+        QCOMPARE(heard->role(), QAccessible::RadioButton);
+        QCOMPARE(fields(heard), toolkit);
         // The box is the toolkit's, widened where the caption is drawn wider than measured.
-        QCOMPARE(heard.box.topLeft(), toolkit.box.topLeft());
-        QCOMPARE(heard.box.height(), toolkit.box.height());
-        QCOMPARE(heard.box.width() > toolkit.box.width(), name.contains(QLatin1Char('&')));
+        const QRect box = heard->rect();
+        QCOMPARE(box.topLeft(), toolkitBox.topLeft());
+        QCOMPARE(box.height(), toolkitBox.height());
+        QCOMPARE(box.width() > toolkitBox.width(), name.contains(QLatin1Char('&')));
 
-        QTest::mouseClick(runner, Qt::LeftButton, {}, runner->mapFromGlobal(heard.box.center()));
-        QVERIFY(runner->isChecked());
-        QCOMPARE(choice->text(), name);
+        // A tool clicks the middle of the box; a player may click the caption's last letter.
+        for (const QPoint &at : {box.center(), QPoint(box.right(), box.center().y())}) {
+            before->click();
+            QTest::mouseClick(runner, Qt::LeftButton, {}, runner->mapFromGlobal(at));
+            QVERIFY(runner->isChecked());
+            QCOMPARE(choice->text(), name);
+        }
     }
 }
 
