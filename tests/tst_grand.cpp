@@ -281,11 +281,14 @@ QStringList fields(QAccessibleInterface *heard)
     quint64 bits = 0;
     static_assert(sizeof state == sizeof bits);
     std::memcpy(&bits, &state, sizeof state);
-    QStringList all = {heard->text(QAccessible::Description), heard->text(QAccessible::Help),
-                       heard->text(QAccessible::Value), QString::number(heard->role()),
+    QStringList all = {heard->text(QAccessible::Description),
+                       heard->text(QAccessible::Help),
+                       heard->text(QAccessible::Value),
+                       QString::number(heard->role()),
                        QString::number(bits, 16),
                        heard->actionInterface()->actionNames().join(QLatin1Char(',')),
-                       QString::number(heard->childCount()), heard->parent()->text(QAccessible::Name)};
+                       QString::number(heard->childCount()),
+                       heard->parent()->text(QAccessible::Name)};
     for (const auto &[other, relation] : heard->relations())
         all << other->text(QAccessible::Name) + QLatin1Char('/') + QString::number(relation);
     return all;
@@ -293,8 +296,7 @@ QStringList fields(QAccessibleInterface *heard)
 
 // The toolkit's own interface for `button`, made while the game's is out of the way; `read`
 // takes what it needs before the interface goes again.
-template <class Read>
-void withToolkitInterface(QWidget *button, Read read)
+template <class Read> void withToolkitInterface(QWidget *button, Read read)
 {
     const auto forget = [button] {
         QAccessible::deleteAccessibleInterface(

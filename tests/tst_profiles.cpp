@@ -340,23 +340,23 @@ private slots:
 
     void oneGamePerProgramFolder_data()
     {
-        QTest::addColumn<int>("otherGame");   // 0: none, 1: with its lock file, 2: without
-        QTest::addColumn<QByteArray>("lock"); // a lock file left behind, "-" for none; "<fifo>"
-                                              // and "<zero>" for a pipe and an endless device
+        QTest::addColumn<int>("otherGame");     // 0: none, 1: with its lock file, 2: without
+        QTest::addColumn<QByteArray>("lock");   // a lock file left behind, "-" for none; "<fifo>"
+                                                // and "<zero>" for a pipe and an endless device
         QTest::addColumn<QByteArray>("beside"); // the same, beside it at "stallix.lock.rmlock"
         QTest::addColumn<bool>("fullDisk");
         QTest::addColumn<bool>("starts");
         const QByteArray dead("2147483646\nstallix\n\n");
-        QTest::newRow("another game runs") << 1 << QByteArray("-") << QByteArray("-") << false
-                                           << false;
-        QTest::newRow("lock of a game that is gone") << 0 << dead << QByteArray("-") << false
-                                                     << true;
-        QTest::newRow("empty lock (power cut)") << 0 << QByteArray() << QByteArray("-") << false
-                                                << true;
-        QTest::newRow("garbled lock") << 0 << QByteArray("\x7f\x02#?") << QByteArray("-") << false
-                                      << true;
-        QTest::newRow("a pipe for a lock") << 0 << QByteArray("<fifo>") << QByteArray("-") << false
-                                           << true;
+        QTest::newRow("another game runs")
+            << 1 << QByteArray("-") << QByteArray("-") << false << false;
+        QTest::newRow("lock of a game that is gone")
+            << 0 << dead << QByteArray("-") << false << true;
+        QTest::newRow("empty lock (power cut)")
+            << 0 << QByteArray() << QByteArray("-") << false << true;
+        QTest::newRow("garbled lock")
+            << 0 << QByteArray("\x7f\x02#?") << QByteArray("-") << false << true;
+        QTest::newRow("a pipe for a lock")
+            << 0 << QByteArray("<fifo>") << QByteArray("-") << false << true;
         QTest::newRow("an endless device for a lock")
             << 0 << QByteArray("<zero>") << QByteArray("-") << false << true;
         QTest::newRow("a dead game's lock, a pipe beside it")

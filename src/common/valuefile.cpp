@@ -307,7 +307,8 @@ Journal folderJournal(const QString &folder)
 Journal programJournal()
 {
     const QString program = QDir::cleanPath(services().programFolder());
-    return {program + QStringLiteral("/data"), program,
+    return {program + QStringLiteral("/data"),
+            program,
             {QStringLiteral("data"), QStringLiteral("hall")}};
 }
 
