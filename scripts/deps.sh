@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl1-mesa-dev
-          libxkbcommon-dev qt6-webengine-dev fonts-dejavu-core libcurl4-openssl-dev)
+          libxkbcommon-dev qt6-webengine-dev fonts-dejavu-core libcurl4-openssl-dev pkg-config
+          libfuse3-dev fuse3)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "common/folderprobe.h"
 #include "profiles/mounttable.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +19,7 @@ class TestVolumes : public QObject
     std::shared_future<void> m_released = m_release.get_future().share();
 
 private slots:
+    void initTestCase() { QVERIFY(QFile::link(m_dir.path(), m_dir.filePath("link"))); }
     void cleanupTestCase() { m_release.set_value(); }
 
     void volumesComeFromTheMountTable_data()
@@ -81,6 +83,7 @@ private slots:
         QTest::addColumn<int>("answer");     // 1 readable, 0 not, -1 no answer in time
         QTest::newRow("a folder") << "." << false << 1;
         QTest::newRow("a missing folder") << "missing" << false << 0;
+        QTest::newRow("a link to a folder") << "link" << false << 1;
         QTest::newRow("a volume that never answers") << "." << true << -1;
     }
 

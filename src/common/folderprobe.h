@@ -17,4 +17,10 @@ struct FolderProbe
 
 // Whether `folder` can be read, asked on a thread of its own; nothing when no answer came within
 // the wait. A thread given up on ends by itself, and its answer is dropped.
+//
+// The question is what the folder tree asks next on the window thread when it opens the folder:
+// the status of the folder and of each folder on the way to it from "/" (both through a link
+// and of the link itself, and for a link, the folder it leads to), then whether it can be read.
+// Asking access() alone would not do: a user-space volume without an access check of its own
+// has the kernel answer every access() at once, even after the volume died.
 std::optional<bool> folderReadable(const QString &folder, const FolderProbe &probe = {});

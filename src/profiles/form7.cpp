@@ -180,8 +180,7 @@ Form7::Form7(QWidget *parent)
             Dir1->scrollTo(Dir1->currentIndex(), QAbstractItemView::PositionAtCenter);
     });
     // The current folder may be on a volume that has stopped answering too.
-    if (services().canReadFolder(current))
-        chooseFolder(current);
+    chooseFolder(current);
     // Nothing has been chosen yet: the location box stays empty until the player chooses.
     Text1->clear();
 
@@ -199,6 +198,10 @@ QString Form7::folderPath() const
 
 void Form7::chooseFolder(const QString &path)
 {
+    // The tree looks the folder up on this thread, and every folder on the way to it: the
+    // question clears them all first. The volume's root is one of them.
+    if (!services().canReadFolder(path))
+        return;
     const QModelIndex index = m_folders->index(path);
     if (!index.isValid())
         return;
@@ -219,7 +222,8 @@ void Form7::Drive1_Change()
 {
     const QString root = Drive1->currentData().toString();
     // A volume that cannot be read, or does not answer soon, leaves the tree where it was. It is
-    // asked before the tree touches it: the tree asks on this thread, and would wait for good.
+    // asked before the tree touches it (the folders on the way to it included): the tree asks
+    // on this thread, and would wait for good.
     if (!services().canReadFolder(root))
         return;
     const QModelIndex index = m_folders->index(root);

@@ -25,7 +25,8 @@ public:
 
     // The folder the folder tree has open: where a backup goes and a restore comes from.
     QString folderPath() const;
-    // Opens `path` in the folder tree, as a player choosing it would.
+    // Opens `path` in the folder tree, as a player choosing it would. A folder that cannot be
+    // read, or whose volume does not answer soon, leaves the tree where it was.
     void chooseFolder(const QString &path);
 
     QLabel *Label1;          // "Select Where To Backup or Restore Your Files To/From:"

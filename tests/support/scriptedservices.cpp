@@ -1,6 +1,6 @@
 #include "scriptedservices.h"
 
-#include <QFileInfo>
+#include "common/folderprobe.h"
 
 #include <utility>
 
@@ -65,7 +65,7 @@ QString ScriptedServices::fetchText(const QString &url)
 
 bool ScriptedServices::canReadFolder(const QString &folder)
 {
-    return !silentFolders.contains(folder) && QFileInfo(folder).isReadable();
+    return !silentFolders.contains(folder) && folderReadable(folder).value_or(false);
 }
 
 QStringList ScriptedServices::boxTexts() const

@@ -61,7 +61,7 @@ public:
     // Answers for web fetches, in order. An unscripted fetch answers the game's own version,
     // so a test that outlives the start-up check's two seconds sees no notice and no box.
     QQueue<QString> fetchAnswers;
-    // Folders whose volume never answers; any other folder answers as the disk does.
+    // Folders whose volume never answers; any other folder is asked as the game asks it.
     QStringList silentFolders;
 
     QList<Box> boxes;

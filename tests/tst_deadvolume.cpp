@@ -1,0 +1,239 @@
+#include "support/gametest.h"
+#include "support/login.h"
+
+#include "common/registry.h"
+#include "mainwindow/form2.h"
+#include "profiles/form7.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include <csignal>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+// The volume's server, where it was built.
+#ifdef STALLIX_SILENTFS
+const char *const Server = STALLIX_SILENTFS;
+#else
+const char *const Server = "";
+#endif
+
+// Why the suite cannot mount volumes of its own; empty when it can.
+QString g_cannotMount;
+
+// Moves the process into a mount namespace of its own, whose mounts no other process sees and
+// which goes with the suite. Only a process without threads may leave the shared one, so main()
+// calls it before the application starts any.
+QString mountsOfItsOwn()
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("mounting a user-space volume needs root");
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        return QStringLiteral("there is no /dev/fuse");
+    if (*Server == 0)
+        return QStringLiteral("the volume's server was not built: pkg-config found no fuse3");
+    if (::access(Server, X_OK) != 0)
+        return QStringLiteral("the volume's server is missing: ") + QFile::decodeName(Server);
+    if (::unshare(CLONE_NEWNS) != 0
+        || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return QStringLiteral("no mount namespace of its own: ")
+               + QString::fromLocal8Bit(std::strerror(errno));
+    return QString();
+}
+
+// A user-space volume with one subfolder, "sub", served by a process of the suite's own on one
+// thread. It has no access check of its own, and the kernel caches nothing of it. After
+// stopAnswering() it answers nothing, and a watchdog kills its server after 20 s: killing it
+// aborts the volume, so that whatever waits on it fails instead of waiting for good.
+class SilentVolume
+{
+public:
+    explicit SilentVolume(const QString &folder) : m_root(folder + QStringLiteral("/volume"))
+    {
+        QDir().mkpath(m_root);
+        const QByteArray root = QFile::encodeName(m_root);
+        char *argv[] = {const_cast<char *>(Server), const_cast<char *>(root.data()), nullptr};
+        if (::posix_spawn(&m_server, Server, nullptr, nullptr, argv, environ) != 0)
+            m_server = 0;
+    }
+    ~SilentVolume() { kill(); }
+    Q_DISABLE_COPY_MOVE(SilentVolume)
+
+    QString root() const { return m_root; }
+
+    // Waits until the volume is in the mount table, which asks the volume nothing.
+    bool mounted() const
+    {
+        const QByteArray entry = ' ' + QFile::encodeName(m_root) + ' ';
+        for (int tries = 0; tries < 200 && m_server > 0; ++tries) {
+            QFile table(QStringLiteral("/proc/self/mounts"));
+            if (table.open(QIODevice::ReadOnly) && table.readAll().contains(entry))
+                return true;
+            if (::waitpid(m_server, nullptr, WNOHANG) != 0)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    void stopAnswering()
+    {
+        ::kill(m_server, SIGUSR1);
+        m_watchdog = std::thread([this] {
+            std::unique_lock<std::mutex> guard(m_lock);
+            if (!m_over.wait_for(guard, std::chrono::seconds(20), [this] { return m_done; })) {
+                m_fired = true;
+                ::kill(m_server, SIGKILL);
+            }
+        });
+    }
+
+    bool watchdogFired()
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        return m_fired;
+    }
+
+    // Ends the server and takes the volume away; whatever waited on it fails at once.
+    void kill()
+    {
+        {
+            const std::lock_guard<std::mutex> guard(m_lock);
+            m_done = true;
+            m_over.notify_all();
+        }
+        if (m_watchdog.joinable())
+            m_watchdog.join();
+        if (m_server > 0) {
+            ::kill(m_server, SIGKILL);
+            ::waitpid(m_server, nullptr, 0);
+            m_server = 0;
+            ::umount2(QFile::encodeName(m_root).constData(), MNT_DETACH);
+        }
+    }
+
+private:
+    QString m_root;
+    pid_t m_server = 0;
+    std::thread m_watchdog;
+    std::mutex m_lock;
+    std::condition_variable m_over;
+    bool m_done = false;
+    bool m_fired = false;
+};
+
+} // namespace
+
+// The backup window and a user-space volume that stopped answering: a real one, mounted by
+// the suite.
+class TestDeadVolume : public GameTest
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!g_cannotMount.isEmpty())
+            QSKIP(qPrintable(g_cannotMount));
+    }
+
+    // The volume died after the kernel learned that it has no access check, so access() still
+    // says "readable" at once: the window comes back at once all the same, the tree where it
+    // was, and nothing is said.
+    void deadVolumeNeverHoldsTheWindow_data()
+    {
+        QTest::addColumn<QString>("way");    // "drive": chosen in the drive list; "current": the
+                                             // current folder as the window opens; "choose":
+                                             // opened in the open window's tree
+        QTest::addColumn<QString>("folder"); // "volume" is the mount point, "link" a link to it
+        QTest::newRow("volume chosen in the drive list") << "drive"
+                                                         << "volume";
+        QTest::newRow("current folder at the volume's root") << "current"
+                                                             << "volume";
+        QTest::newRow("current folder in a subfolder") << "current"
+                                                       << "volume/sub";
+        QTest::newRow("link to the volume opened in the tree") << "choose"
+                                                               << "link";
+    }
+
+    void deadVolumeNeverHoldsTheWindow()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, folder);
+        writeDefaultProfiles();
+        Form2 *main = logIn(2);
+        QVERIFY(main);
+        QTemporaryDir dir;
+        SilentVolume volume(dir.path());
+        QVERIFY2(volume.mounted(), "the volume's server did not mount the volume");
+        const QString home = QDir::currentPath();
+        const auto end = qScopeGuard([&] {
+            volume.kill();
+            QDir::setCurrent(home);
+        });
+        QVERIFY(QFile::link(volume.root(), dir.filePath(QStringLiteral("link"))));
+        const QString path = dir.filePath(folder);
+        QCOMPARE(::access(QFile::encodeName(volume.root()).constData(), R_OK), 0);
+
+        // Where the tree stands before: for a window yet to open, nowhere.
+        QModelIndex treeRoot;
+        QModelIndex current;
+        QString location;
+        if (way == QLatin1String("current")) {
+            QVERIFY(QDir::setCurrent(path));
+        } else {
+            main->backup->trigger();
+            const Form7 *window = loadedForm<Form7>();
+            QVERIFY(window);
+            treeRoot = window->Dir1->rootIndex();
+            current = window->Dir1->currentIndex();
+            location = window->Text1->text();
+        }
+        volume.stopAnswering();
+        main->backup->trigger();
+        Form7 *window = loadedForm<Form7>();
+        QVERIFY(window);
+        if (way == QLatin1String("drive")) {
+            const int drive = window->Drive1->findData(path);
+            QVERIFY(drive >= 0);
+            window->Drive1->setCurrentIndex(drive);
+            emit window->Drive1->activated(drive);
+        } else if (way == QLatin1String("choose")) {
+            window->chooseFolder(path);
+        }
+        QVERIFY2(!volume.watchdogFired(), "the window waited on the dead volume");
+        QCOMPARE(window->Dir1->rootIndex(), treeRoot);
+        QCOMPARE(window->Dir1->currentIndex(), current);
+        QCOMPARE(window->Text1->text(), location);
+        QVERIFY(sv().boxes.isEmpty());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    g_cannotMount = mountsOfItsOwn();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestDeadVolume test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_deadvolume.moc"
