@@ -13,9 +13,7 @@
 
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 #include <thread>
 
 #include <csignal>
@@ -61,8 +59,8 @@ QString mountsOfItsOwn()
 
 // A user-space volume with one subfolder, "sub", served by a process of the suite's own on one
 // thread. It has no access check of its own, and the kernel caches nothing of it. After
-// stopAnswering() it answers nothing, and a watchdog kills its server after 20 s: killing it
-// aborts the volume, so that whatever waits on it fails instead of waiting for good.
+// stopAnswering() it answers nothing, and its server ends 20 s later: that aborts the volume, so
+// that whatever waits on it fails instead of waiting for good.
 class SilentVolume
 {
 public:
@@ -94,34 +92,14 @@ public:
         return false;
     }
 
-    void stopAnswering()
-    {
-        ::kill(m_server, SIGUSR1);
-        m_watchdog = std::thread([this] {
-            std::unique_lock<std::mutex> guard(m_lock);
-            if (!m_over.wait_for(guard, std::chrono::seconds(20), [this] { return m_done; })) {
-                m_fired = true;
-                ::kill(m_server, SIGKILL);
-            }
-        });
-    }
+    void stopAnswering() const { ::kill(m_server, SIGUSR1); }
 
-    bool watchdogFired()
-    {
-        const std::lock_guard<std::mutex> guard(m_lock);
-        return m_fired;
-    }
+    // Still there, still answering nothing: whoever asked it since has not waited it out.
+    bool stillSilent() const { return m_server > 0 && ::waitpid(m_server, nullptr, WNOHANG) == 0; }
 
     // Ends the server and takes the volume away; whatever waited on it fails at once.
     void kill()
     {
-        {
-            const std::lock_guard<std::mutex> guard(m_lock);
-            m_done = true;
-            m_over.notify_all();
-        }
-        if (m_watchdog.joinable())
-            m_watchdog.join();
         if (m_server > 0) {
             ::kill(m_server, SIGKILL);
             ::waitpid(m_server, nullptr, 0);
@@ -133,11 +111,6 @@ public:
 private:
     QString m_root;
     pid_t m_server = 0;
-    std::thread m_watchdog;
-    std::mutex m_lock;
-    std::condition_variable m_over;
-    bool m_done = false;
-    bool m_fired = false;
 };
 
 } // namespace
@@ -219,7 +192,7 @@ private slots:
         } else if (way == QLatin1String("choose")) {
             window->chooseFolder(path);
         }
-        QVERIFY2(!volume.watchdogFired(), "the window waited on the dead volume");
+        QVERIFY2(volume.stillSilent(), "the window waited on the dead volume");
         QCOMPARE(window->Dir1->rootIndex(), treeRoot);
         QCOMPARE(window->Dir1->currentIndex(), current);
         QCOMPARE(window->Text1->text(), location);

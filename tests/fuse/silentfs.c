@@ -5,9 +5,10 @@
  *
  * It serves a root folder with one subfolder, "sub", on one thread, and has no access check of
  * its own, like most user-space volumes: the kernel answers every later access() itself. After
- * SIGUSR1 it answers nothing: every request from then on waits for good, until the volume's
- * connection is aborted (the server killed). Nothing is cached by the kernel, so every status
- * the kernel gives comes from the server. */
+ * SIGUSR1 it answers nothing: every request from then on waits, until the server ends 20 s
+ * later (or is killed), which aborts the volume's connection and fails whatever still waits, so
+ * that a program that waited on it fails a test instead of hanging it. Nothing is cached by the
+ * kernel, so every status the kernel gives comes from the server. */
 #define FUSE_USE_VERSION 31
 
 #include <fuse.h>
@@ -23,8 +24,8 @@ static void stopAnswering(int signal)
 {
     (void)signal;
     /* The server has one thread: holding it here holds every request. */
-    for (;;)
-        pause();
+    sleep(20);
+    _exit(0);
 }
 
 static void *init(struct fuse_conn_info *conn, struct fuse_config *cfg)
