@@ -179,7 +179,7 @@ Form7::Form7(QWidget *parent)
         if (chosen == loaded || chosen.startsWith(below))
             Dir1->scrollTo(Dir1->currentIndex(), QAbstractItemView::PositionAtCenter);
     });
-    // The current folder may be on a volume that has stopped answering too.
+    // The current folder may be on a volume that has stopped answering too: it is asked first.
     chooseFolder(current);
     // Nothing has been chosen yet: the location box stays empty until the player chooses.
     Text1->clear();
@@ -220,17 +220,8 @@ QStringList Form7::driveRoots() const
 
 void Form7::Drive1_Change()
 {
-    const QString root = Drive1->currentData().toString();
-    // A volume that cannot be read, or does not answer soon, leaves the tree where it was. It is
-    // asked before the tree touches it (the folders on the way to it included): the tree asks
-    // on this thread, and would wait for good.
-    if (!services().canReadFolder(root))
-        return;
-    const QModelIndex index = m_folders->index(root);
-    if (!index.isValid())
-        return;
-    Dir1->setRootIndex(index);
-    Dir1->setCurrentIndex(index);
+    // A volume that cannot be read, or does not answer soon, leaves the tree where it was.
+    chooseFolder(Drive1->currentData().toString());
 }
 
 void Form7::Dir1_Change()
