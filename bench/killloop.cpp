@@ -74,9 +74,17 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     const int kills = argc > 1 ? QByteArray(argv[1]).toInt() : 200;
+    // "linked": data/ is a link to a folder elsewhere, as for a player who keeps the profiles
+    // on another disk.
+    const bool linked = argc > 2 && QByteArray(argv[2]) == "linked";
     QTemporaryDir home;
-    const QString folder = home.path();
-    QDir().mkpath(folder + QStringLiteral("/data"));
+    const QString folder = home.path() + QStringLiteral("/program");
+    const QString data = linked ? home.path() + QStringLiteral("/other disk/data")
+                                : folder + QStringLiteral("/data");
+    QDir().mkpath(folder);
+    QDir().mkpath(data);
+    if (linked)
+        QFile::link(data, folder + QStringLiteral("/data"));
     useFolder(folder);
     writeFirstRunDefaults();
     writeDefaultProfile(1);

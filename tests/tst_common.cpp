@@ -341,38 +341,68 @@ void TestCommon::valueFileValueIsOneLine()
 
 void TestCommon::valueFileSetIsWholeAfterAKillOrAFault_data()
 {
-    // The sets the game writes, by where they lie, how many files they have and how many of
-    // those are there before: "stick" is a backup folder outside the program folder.
+    // The sets the game writes, by where they lie, the files they write and how many of those
+    // are there before. "folder" is under the program folder, but for "stick", a backup folder
+    // outside it; "linked" makes that folder a link to a folder elsewhere, as a player who keeps
+    // the profiles or the hall of fame on another disk has it.
     QTest::addColumn<QString>("folder");
-    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("existing");
     QTest::addColumn<QString>("fault");
+    const QStringList save = {"user3cash.hor", "user3debt.hor", "user3share.hor", "user3hor1.hor",
+                              "user3hor2.hor", "user3hor3.hor", "user3hor4.hor",  "user3hor5.hor"};
+    const QStringList backup = QStringList{"userbackup.hor", "usern.hor"} + save;
+    const QStringList hall = {"posit0.gir",    "posit1.gir",    "posit2.gir",    "posit3.gir",
+                              "posit4.gir",    "positnam0.gir", "positnam1.gir", "positnam2.gir",
+                              "positnam3.gir", "positnam4.gir"};
     // "links fail": a FAT or exFAT stick; "last rename fails": a folder in the last one's way.
     for (const char *fault :
          {"none", "links fail", "last rename fails", "links fail, last rename fails"}) {
-        QTest::addRow("save, %s", fault) << "data" << 8 << 8 << fault;
-        QTest::addRow("first backup, %s", fault) << "stick" << 10 << 0 << fault;
-        QTest::addRow("backup over an older one, %s", fault) << "stick" << 10 << 10 << fault;
-        QTest::addRow("hall of fame, names missing, %s", fault) << "hall" << 10 << 5 << fault;
+        QTest::addRow("save, %s", fault) << "data" << false << save << 8 << fault;
+        QTest::addRow("save, data a link, %s", fault) << "data" << true << save << 8 << fault;
+        QTest::addRow("first backup, %s", fault) << "stick" << false << backup << 0 << fault;
+        QTest::addRow("backup over an older one, %s", fault)
+            << "stick" << false << backup << 10 << fault;
+        QTest::addRow("backup into the program folder, %s", fault)
+            << "." << false << backup << 10 << fault;
+        QTest::addRow("backup into a folder inside it, %s", fault)
+            << "backups" << false << backup << 10 << fault;
+        QTest::addRow("backup into data, %s", fault) << "data" << false << backup << 10 << fault;
+        QTest::addRow("hall of fame, names missing, %s", fault)
+            << "hall" << false << hall << 5 << fault;
+        QTest::addRow("hall of fame, hall a link, %s", fault)
+            << "hall" << true << hall << 5 << fault;
     }
 }
 
 // Killed after every change a set makes to the disk, the next start, with the program folder
 // and the backup folder moved elsewhere meanwhile, finds the whole old set or the whole new
-// one, and none of the game's own temporary files.
+// one, and none of the game's own temporary files; a backup is whole once the restore has
+// finished its folder.
 void TestCommon::valueFileSetIsWholeAfterAKillOrAFault()
 {
     QFETCH(QString, folder);
-    QFETCH(int, count);
+    QFETCH(bool, linked);
+    QFETCH(QStringList, names);
     QFETCH(int, existing);
     QFETCH(QString, fault);
     const QString root = QFileInfo(programFolder()).absolutePath();
     const QString program = programFolder();
     const QString base = folder == "stick" ? root + "/usb" : program;
     const QString movedBase = base + " moved";
+    const int count = int(names.size());
     auto at = [&](int i, bool moved) {
-        return QStringLiteral("%1/%2/file%3.hor").arg(moved ? movedBase : base, folder).arg(i);
+        return QDir::cleanPath(
+            QStringLiteral("%1/%2/%3").arg(moved ? movedBase : base, folder, names[i]));
     };
+    // Where the files really are: the folder, or the one it links to, which stays put.
+    const QString real = linked ? root + "/other disk/" + folder : base + "/" + folder;
+    QVERIFY(QDir().mkpath(real));
+    if (linked) {
+        QDir(base + "/" + folder).removeRecursively();
+        QVERIFY(QFile::link(real, base + "/" + folder));
+    }
     const bool blocked = fault.contains("last rename fails");
     const int compared = count - (blocked ? 1 : 0);
     existing = qMin(existing, compared);
@@ -391,10 +421,14 @@ void TestCommon::valueFileSetIsWholeAfterAKillOrAFault()
         ValueFile::Faults::stopAfter(-1);
     });
     ValueFile::Faults::setLinksFail(fault.startsWith("links fail"));
+    const QStringList ownFiles = {"*.stallix-*", "stallix-set.*"};
+    const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::System;
 
     for (int changes = 0;; ++changes) {
-        QDir(base + "/" + folder).removeRecursively();
-        QDir().mkpath(base + "/" + folder);
+        QDir set(real);
+        for (const QString &name : set.entryList(names + ownFiles, files))
+            QVERIFY(set.remove(name));
+        QDir(at(count - 1, false)).removeRecursively();
         for (int i = 0; i < existing; ++i) {
             QFile file(at(i, false));
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(oldSet[i].toUtf8()) > 0);
@@ -411,15 +445,13 @@ void TestCommon::valueFileSetIsWholeAfterAKillOrAFault()
         sv().moveProgramFolder(base == program ? movedBase : program);
         ValueFile::finishInterruptedWrites(
             {sv().programFolder() + "/data", sv().programFolder() + "/hall"});
-        ValueFile::finishInterruptedSet(movedBase + "/" + folder);
+        ValueFile::finishInterruptedSet(QDir::cleanPath(movedBase + "/" + folder));
         QStringList found;
         for (int i = 0; i < compared; ++i) {
             QFile file(at(i, true));
             found << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : "");
         }
-        const QStringList leftovers =
-            QDir(movedBase + "/" + folder)
-                .entryList({"*.stallix-*", "stallix-set.*"}, QDir::Files | QDir::Hidden);
+        const QStringList leftovers = QDir(movedBase + "/" + folder).entryList(ownFiles, files);
         QVERIFY(QDir().rename(movedBase, base));
         sv().moveProgramFolder(program);
 

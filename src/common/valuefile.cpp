@@ -1,5 +1,6 @@
 #include "valuefile.h"
 
+#include "gamefiles.h"
 #include "numbers.h"
 #include "paths.h"
 #include "services.h"
@@ -241,40 +242,61 @@ QList<QByteArray> journalLines(const QString &journal)
     return lines;
 }
 
-// A folder itself, not a link to one: nothing is removed or renamed through a link.
-bool realFolder(const QString &path)
+// The program folder's folders that its sets write into.
+const std::array<QString, 2> GameFolders = {QStringLiteral("data"), QStringLiteral("hall")};
+
+// Which of the program folder's data/ and hall/ `folder` is: found by its name under the
+// program folder or, reached by another path (the current folder, a link to the program
+// folder), by where it really lies. Empty when it is neither.
+QString gameFolderName(const QString &folder)
 {
-    struct stat entry
-    {
-    };
-    return ::lstat(fsName(path).constData(), &entry) == 0 && S_ISDIR(entry.st_mode);
+    const QString program = QDir::cleanPath(services().programFolder());
+    const QString cleaned = QDir::cleanPath(folder);
+    for (const QString &name : GameFolders) {
+        if (cleaned == program + QLatin1Char('/') + name)
+            return name;
+    }
+    const QString real = QFileInfo(cleaned).canonicalFilePath();
+    if (real.isEmpty())
+        return {};
+    for (const QString &name : GameFolders) {
+        if (real == QFileInfo(program + QLatin1Char('/') + name).canonicalFilePath())
+            return name;
+    }
+    return {};
 }
 
-// Where a set keeps its journal and what the journal's names are relative to. A set under the
-// program folder keeps it in data/ and names its files relative to the program folder, so that
-// a folder moved, renamed or reached by another path between a crash and the next start is
-// still finished. A set elsewhere (a backup on a stick) keeps it beside its own files and names
-// them relative to that folder: the journal travels with the files it speaks of.
+// Where a set keeps its journal and what the journal's names are relative to. The program
+// folder's sets (everything the game writes into data/ and hall/, whether they are folders or
+// links to folders on another disk) share one journal in data/ that names each file as
+// "data/<name>" or "hall/<name>", so that a folder moved, renamed or reached by another path
+// between a crash and the next start is still finished. A set elsewhere (a backup on a stick,
+// or in the program folder itself) keeps its journal beside its own files and names them
+// relative to that folder: the journal travels with the files it speaks of.
 struct Journal
 {
     QString folder;
     QString base;
-    // The folders under `base` that the set's files lie in, side by side; "" for `base` itself.
-    QStringList subfolders;
+    bool program = false;
 
     QString file(const QString &name) const { return folder + QLatin1Char('/') + name; }
     QByteArray line(const QString &target) const
     {
+        const QFileInfo info(target);
+        if (program)
+            return fsName(gameFolderName(info.absolutePath()) + QLatin1Char('/') + info.fileName());
         return fsName(QDir(base).relativeFilePath(target));
     }
-    // The journal is there to be followed: a program folder whose data/ is a link to elsewhere
-    // (a copy from someone else) has nothing of the game's own behind it.
-    bool reachable() const { return folder == base || realFolder(folder); }
+    // A program folder whose data/ is a file, or is gone, has no journal to follow.
+    bool reachable() const { return !program || QFileInfo(folder).isDir(); }
     // The file a line names, or nothing when the line names anything but a file that the sets
     // of this journal write. A backup folder, or a program folder copied from elsewhere, may
-    // come from anyone: a journal there that names a file elsewhere, by an absolute path, by
-    // climbing out, through a subfolder or a link to one, must not make the game remove or
-    // rename that file.
+    // come from anyone: a journal there must not make the game remove or rename any other file.
+    // A backup's journal reaches the files of its own folder alone: not by an absolute path
+    // elsewhere, by climbing out, nor through a subfolder or a link to one. The program
+    // folder's reaches only the game's own files directly in data/ and hall/, by name: never a
+    // file in a subfolder or through a link inside them, and in a data/ or hall/ that links to
+    // a folder of the player's, nothing the game does not write itself.
     std::optional<QString> target(const QByteArray &line) const
     {
         const QString name = QFile::decodeName(line);
@@ -287,38 +309,37 @@ struct Journal
         if (name.isEmpty() || file.isEmpty() || file == QLatin1String(".")
             || file == QLatin1String(".."))
             return std::nullopt;
-        for (const QString &sub : subfolders) {
-            if (sub.isEmpty() ? where == base
-                              : where == base + QLatin1Char('/') + sub && realFolder(where))
+        if (!program)
+            return where == base ? std::optional(path) : std::nullopt;
+        if (!isGameFileName(file))
+            return std::nullopt;
+        for (const QString &sub : GameFolders) {
+            if (where == base + QLatin1Char('/') + sub)
                 return path;
         }
         return std::nullopt;
     }
 };
 
-// A set outside the program folder: its journal beside its files, named relative to them.
+// A set outside the program folder's data/ and hall/: its journal beside its files.
 Journal folderJournal(const QString &folder)
 {
     const QString cleaned = QDir::cleanPath(folder);
-    return {cleaned, cleaned, {QString()}};
+    return {cleaned, cleaned, false};
 }
 
-// The sets under the program folder write into data/ and hall/ alone.
 Journal programJournal()
 {
     const QString program = QDir::cleanPath(services().programFolder());
-    return {program + QStringLiteral("/data"),
-            program,
-            {QStringLiteral("data"), QStringLiteral("hall")}};
+    return {program + QStringLiteral("/data"), program, true};
 }
 
 Journal journalFor(const QList<ValueFile::Entry> &entries)
 {
-    const QString program = QDir::cleanPath(services().programFolder()) + QLatin1Char('/');
-    const bool inside = std::all_of(entries.begin(), entries.end(), [&](const auto &entry) {
-        return QDir::cleanPath(entry.path).startsWith(program);
+    const bool inGameFolders = std::all_of(entries.begin(), entries.end(), [](const auto &entry) {
+        return !gameFolderName(QFileInfo(entry.path).absolutePath()).isEmpty();
     });
-    if (inside)
+    if (inGameFolders)
         return programJournal();
     return folderJournal(QFileInfo(entries.first().path).absolutePath());
 }
@@ -557,22 +578,30 @@ bool read(const QString &path, QString &target)
 void finishInterruptedWrites(const QStringList &folders)
 {
     finishSet(programJournal());
+    const auto gameFile = [](const QString &name, const QString &suffix) {
+        return isGameFileName(name.chopped(suffix.size()));
+    };
     for (const QString &folder : folders) {
-        if (!realFolder(folder))
+        // A link to a folder is the player's way to keep it on another disk.
+        if (!QFileInfo(folder).isDir())
             continue;
         const QDir dir(folder);
         const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::System;
-        for (const QString &name : dir.entryList({QLatin1Char('*') + TempSuffix}, files))
-            removeFile(fsName(dir.filePath(name)));
+        for (const QString &name : dir.entryList({QLatin1Char('*') + TempSuffix}, files)) {
+            if (gameFile(name, TempSuffix))
+                removeFile(fsName(dir.filePath(name)));
+        }
         // An old copy whose target is gone is the only copy left: it goes back.
-        for (const QString &name : dir.entryList({QLatin1Char('*') + OldSuffix}, files))
-            settleOld(dir.filePath(name.chopped(OldSuffix.size())));
+        for (const QString &name : dir.entryList({QLatin1Char('*') + OldSuffix}, files)) {
+            if (gameFile(name, OldSuffix))
+                settleOld(dir.filePath(name.chopped(OldSuffix.size())));
+        }
     }
 }
 
 void finishInterruptedSet(const QString &folder)
 {
-    finishSet(folderJournal(folder));
+    finishSet(gameFolderName(folder).isEmpty() ? folderJournal(folder) : programJournal());
 }
 
 namespace Faults {

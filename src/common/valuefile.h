@@ -30,9 +30,10 @@ struct Entry
 // only when every one of them is whole are they renamed into place, one after another, each
 // old file kept under a second name meanwhile (a hard link, or the file itself moved aside
 // where links fail, as on FAT). A failure before the renames changes nothing; a rename that
-// fails puts every old file back. A journal says how far the set got: a set under the program
-// folder keeps it in data/ with names relative to the program folder, so that it is finished
-// by finishInterruptedWrites() wherever the folder is at the next start; a set elsewhere
+// fails puts every old file back. A journal says how far the set got: a set in the program
+// folder's data/ and hall/ (folders, or links to folders) keeps it in data/ with names relative
+// to the program folder, so that it is finished by finishInterruptedWrites() wherever the
+// folder is at the next start; a set elsewhere (a backup, the program folder itself included)
 // keeps it beside its own files, which all lie in that one folder, for finishInterruptedSet().
 // Same text rules as write().
 // False when the set was not written.
@@ -52,14 +53,16 @@ Status load(const QString &path, QString &target);
 // load() == Status::Read.
 bool read(const QString &path, QString &target);
 
-// At start-up, before anything writes: completes a set under the program folder whose renames
-// a crash interrupted, takes back one that was being taken back, or drops one whose new files
-// were not all written yet; then removes the game's own temporary files left in `folders`
-// (only names that the writes above make), putting back an old copy whose file is gone.
+// At start-up, before anything writes: completes a set in data/ and hall/ whose renames a
+// crash interrupted, takes back one that was being taken back, or drops one whose new files
+// were not all written yet; then removes the temporary files that the writes above left in
+// `folders` for the game's own files, putting back an old copy whose file is gone. Only the
+// game's own files (isGameFileName()) directly in data/ and hall/ are touched.
 void finishInterruptedWrites(const QStringList &folders);
-// The same for a set written into `folder` outside the program folder (a backup): to be called
-// before the folder's files are read. The folder may come from anyone: its journal reaches only
-// the files that lie in the folder itself, never a file elsewhere or in a subfolder.
+// The same for a set written into `folder` (a backup): to be called before the folder's files
+// are read. The folder may come from anyone: its journal reaches only the files that lie in the
+// folder itself, never a file elsewhere or in a subfolder. For data/ or hall/ it is the same
+// as the start's.
 void finishInterruptedSet(const QString &folder);
 
 // For tests: the faults of a disk and of a killed game, injected into the writes above.
