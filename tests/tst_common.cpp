@@ -343,10 +343,12 @@ void TestCommon::valueFileSetIsWholeAfterAKillOrAFault_data()
 {
     // The sets the game writes, by where they lie, the files they write and how many of those
     // are there before. "folder" is under the program folder, but for "stick", a backup folder
-    // outside it; "linked" makes that folder a link to a folder elsewhere, as a player who keeps
-    // the profiles or the hall of fame on another disk has it.
+    // outside it. "shape": "link" makes that folder a link to a folder elsewhere, as a player
+    // who keeps the profiles or the hall of fame on another disk has it; "other path" names the
+    // files through a link to the program folder, as the backup window does with the folder
+    // where the game was started from.
     QTest::addColumn<QString>("folder");
-    QTest::addColumn<bool>("linked");
+    QTest::addColumn<QString>("shape");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("existing");
     QTest::addColumn<QString>("fault");
@@ -359,20 +361,27 @@ void TestCommon::valueFileSetIsWholeAfterAKillOrAFault_data()
     // "links fail": a FAT or exFAT stick; "last rename fails": a folder in the last one's way.
     for (const char *fault :
          {"none", "links fail", "last rename fails", "links fail, last rename fails"}) {
-        QTest::addRow("save, %s", fault) << "data" << false << save << 8 << fault;
-        QTest::addRow("save, data a link, %s", fault) << "data" << true << save << 8 << fault;
-        QTest::addRow("first backup, %s", fault) << "stick" << false << backup << 0 << fault;
-        QTest::addRow("backup over an older one, %s", fault)
-            << "stick" << false << backup << 10 << fault;
+        QTest::addRow("save, %s", fault) << "data"
+                                         << "folder" << save << 8 << fault;
+        QTest::addRow("save, data a link, %s", fault) << "data"
+                                                      << "link" << save << 8 << fault;
+        QTest::addRow("first backup, %s", fault) << "stick"
+                                                 << "folder" << backup << 0 << fault;
+        QTest::addRow("backup over an older one, %s", fault) << "stick"
+                                                             << "folder" << backup << 10 << fault;
         QTest::addRow("backup into the program folder, %s", fault)
-            << "." << false << backup << 10 << fault;
+            << "."
+            << "other path" << backup << 10 << fault;
         QTest::addRow("backup into a folder inside it, %s", fault)
-            << "backups" << false << backup << 10 << fault;
-        QTest::addRow("backup into data, %s", fault) << "data" << false << backup << 10 << fault;
-        QTest::addRow("hall of fame, names missing, %s", fault)
-            << "hall" << false << hall << 5 << fault;
-        QTest::addRow("hall of fame, hall a link, %s", fault)
-            << "hall" << true << hall << 5 << fault;
+            << "backups"
+            << "folder" << backup << 10 << fault;
+        QTest::addRow("backup into data by another path, %s", fault)
+            << "data"
+            << "other path" << backup << 10 << fault;
+        QTest::addRow("hall of fame, names missing, %s", fault) << "hall"
+                                                                << "folder" << hall << 5 << fault;
+        QTest::addRow("hall of fame, hall a link, %s", fault) << "hall"
+                                                              << "link" << hall << 5 << fault;
     }
 }
 
@@ -383,7 +392,7 @@ void TestCommon::valueFileSetIsWholeAfterAKillOrAFault_data()
 void TestCommon::valueFileSetIsWholeAfterAKillOrAFault()
 {
     QFETCH(QString, folder);
-    QFETCH(bool, linked);
+    QFETCH(QString, shape);
     QFETCH(QStringList, names);
     QFETCH(int, existing);
     QFETCH(QString, fault);
@@ -397,8 +406,11 @@ void TestCommon::valueFileSetIsWholeAfterAKillOrAFault()
             QStringLiteral("%1/%2/%3").arg(moved ? movedBase : base, folder, names[i]));
     };
     // Where the files really are: the folder, or the one it links to, which stays put.
+    const bool linked = shape == "link";
     const QString real = linked ? root + "/other disk/" + folder : base + "/" + folder;
     QVERIFY(QDir().mkpath(real));
+    const QString otherPath = root + "/shortcut";
+    QVERIFY(shape != "other path" || QFile::link(base, otherPath));
     if (linked) {
         QDir(base + "/" + folder).removeRecursively();
         QVERIFY(QFile::link(real, base + "/" + folder));
@@ -412,7 +424,10 @@ void TestCommon::valueFileSetIsWholeAfterAKillOrAFault()
     for (int i = 0; i < count; ++i) {
         oldSet << (i < existing ? QStringLiteral("old %1\r\n").arg(i) : QString());
         newSet << QStringLiteral("new %1\r\n").arg(i);
-        entries.append({at(i, false), QStringLiteral("new %1").arg(i)});
+        QString written = at(i, false);
+        if (shape == "other path")
+            written.replace(0, base.size(), otherPath);
+        entries.append({written, QStringLiteral("new %1").arg(i)});
     }
     oldSet = oldSet.mid(0, compared);
     newSet = newSet.mid(0, compared);
