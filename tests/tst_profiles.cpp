@@ -364,6 +364,10 @@ private slots:
             << 0 << dead << QByteArrayList{"<fifo>"} << false << true;
         QTest::newRow("a dead game's lock, an endless device beside it")
             << 0 << dead << QByteArrayList{"<zero>"} << false << true;
+        QTest::newRow("a stale second file with a pipe beside it")
+            << 0 << dead << QByteArrayList{dead, "<fifo>"} << false << true;
+        QTest::newRow("a stale second file with an endless device beside it")
+            << 0 << dead << QByteArrayList{dead, "<zero>"} << false << true;
         QTest::newRow("full disk") << 0 << QByteArray("-") << QByteArrayList() << true << true;
         QTest::newRow("another game runs, full disk")
             << 1 << QByteArray("-") << QByteArrayList() << true << false;
