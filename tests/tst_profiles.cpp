@@ -340,34 +340,39 @@ private slots:
 
     void oneGamePerProgramFolder_data()
     {
-        QTest::addColumn<int>("otherGame");     // 0: none, 1: with its lock file, 2: without
-        QTest::addColumn<QByteArray>("lock");   // a lock file left behind, "-" for none; "<fifo>"
-                                                // and "<zero>" for a pipe and an endless device
-        QTest::addColumn<QByteArray>("beside"); // the same, beside it at "stallix.lock.rmlock"
+        QTest::addColumn<int>("otherGame");   // 0: none, 1: with its lock file, 2: without
+        QTest::addColumn<QByteArray>("lock"); // a lock file left behind, "-" for none; "<fifo>"
+                                              // and "<zero>" for a pipe and an endless device
+        QTest::addColumn<QByteArrayList>("beside"); // the same, beside it at "stallix.lock.rmlock",
+                                                    // then "stallix.lock.rmlock.rmlock", ...
         QTest::addColumn<bool>("fullDisk");
         QTest::addColumn<bool>("starts");
         const QByteArray dead("2147483646\nstallix\n\n");
         QTest::newRow("another game runs")
-            << 1 << QByteArray("-") << QByteArray("-") << false << false;
+            << 1 << QByteArray("-") << QByteArrayList() << false << false;
         QTest::newRow("lock of a game that is gone")
-            << 0 << dead << QByteArray("-") << false << true;
+            << 0 << dead << QByteArrayList() << false << true;
         QTest::newRow("empty lock (power cut)")
-            << 0 << QByteArray() << QByteArray("-") << false << true;
+            << 0 << QByteArray() << QByteArrayList() << false << true;
         QTest::newRow("garbled lock")
-            << 0 << QByteArray("\x7f\x02#?") << QByteArray("-") << false << true;
+            << 0 << QByteArray("\x7f\x02#?") << QByteArrayList() << false << true;
         QTest::newRow("a pipe for a lock")
-            << 0 << QByteArray("<fifo>") << QByteArray("-") << false << true;
+            << 0 << QByteArray("<fifo>") << QByteArrayList() << false << true;
         QTest::newRow("an endless device for a lock")
-            << 0 << QByteArray("<zero>") << QByteArray("-") << false << true;
+            << 0 << QByteArray("<zero>") << QByteArrayList() << false << true;
         QTest::newRow("a dead game's lock, a pipe beside it")
-            << 0 << dead << QByteArray("<fifo>") << false << true;
+            << 0 << dead << QByteArrayList{"<fifo>"} << false << true;
         QTest::newRow("a dead game's lock, an endless device beside it")
-            << 0 << dead << QByteArray("<zero>") << false << true;
-        QTest::newRow("full disk") << 0 << QByteArray("-") << QByteArray("-") << true << true;
+            << 0 << dead << QByteArrayList{"<zero>"} << false << true;
+        QTest::newRow("a stale second file with a pipe beside it")
+            << 0 << dead << QByteArrayList{dead, "<fifo>"} << false << true;
+        QTest::newRow("a stale second file with an endless device beside it")
+            << 0 << dead << QByteArrayList{dead, "<zero>"} << false << true;
+        QTest::newRow("full disk") << 0 << QByteArray("-") << QByteArrayList() << true << true;
         QTest::newRow("another game runs, full disk")
-            << 1 << QByteArray("-") << QByteArray("-") << true << false;
+            << 1 << QByteArray("-") << QByteArrayList() << true << false;
         QTest::newRow("another game runs without its lock file")
-            << 2 << QByteArray("-") << QByteArray("-") << false << false;
+            << 2 << QByteArray("-") << QByteArrayList() << false << false;
     }
 
     // One game per program folder, never two, and a lock whose game is gone never shuts the
@@ -376,7 +381,7 @@ private slots:
     {
         QFETCH(int, otherGame);
         QFETCH(QByteArray, lock);
-        QFETCH(QByteArray, beside);
+        QFETCH(QByteArrayList, beside);
         QFETCH(bool, fullDisk);
         QFETCH(bool, starts);
         const auto claim = [](bool full) {
@@ -397,13 +402,24 @@ private slots:
             else if (what != "-")
                 put(file, what);
         };
-        leave("\\data\\stallix.lock", lock);
-        leave("\\data\\stallix.lock.rmlock", beside);
+        QString chain = QStringLiteral("\\data\\stallix.lock");
+        leave(chain, lock);
+        for (const QByteArray &what : beside)
+            leave(chain += ".rmlock", what);
         put("\\data\\user1cash.hor.stallix-new", "9");
 
         const std::unique_ptr<ProgramLock> mine = claim(fullDisk);
         QCOMPARE(bool(mine), starts);
         QCOMPARE(mine && mine->holdsLockFile(), starts && !fullDisk);
+        if (mine && mine->holdsLockFile())
+            QCOMPARE(bytes("\\data\\stallix.lock").split('\n').value(0),
+                     QByteArray::number(QCoreApplication::applicationPid()));
+        // A game that starts leaves nothing beside its lock, and a link goes, never the device
+        // it points to.
+        if (mine)
+            QVERIFY(!exists("\\data\\stallix.lock.rmlock")
+                    && !exists("\\data\\stallix.lock.rmlock.rmlock"));
+        QVERIFY(QFileInfo::exists("/dev/zero"));
         // A game that starts removes what a broken-off save left; one that does not, nothing.
         QCOMPARE(exists("\\data\\user1cash.hor.stallix-new"), !starts);
         const QString folder = QDir::toNativeSeparators(programFolder());

@@ -49,6 +49,11 @@ QString folderText()
 // A lock file holds a few short lines.
 constexpr off_t LockFileMaxBytes = 4096;
 
+bool lockSized(const struct stat &entry)
+{
+    return S_ISREG(entry.st_mode) && entry.st_size <= LockFileMaxBytes;
+}
+
 // Nothing there, or a plain file of a lock file's size. The lock-file code reads what stands at
 // its path: a pipe would hold the start for good, a link to an endless device would be read
 // without end.
@@ -59,7 +64,26 @@ bool plainOrAbsent(const QByteArray &path)
     };
     if (::lstat(path.constData(), &entry) != 0)
         return errno == ENOENT;
-    return S_ISREG(entry.st_mode) && entry.st_size <= LockFileMaxBytes;
+    return lockSized(entry);
+}
+
+// Taking over a dead game's lock file first locks "<lock>.rmlock" with a lock file of its own;
+// when a game killed during a take-over left that one behind, taking it over locks
+// "<lock>.rmlock.rmlock", and so on down to the first name where nothing stands, reading each
+// file on the way. From the lock file itself down to that name, anything but a plain file of a
+// lock file's size is removed, the entry only and never what a link points to. A folder stays
+// and the walk goes on past it, as the take-over does past an old one. Each name is longer than
+// the one before, so the walk ends at the latest where a name grows too long to look up, and
+// there no lock file can be made either.
+void clearTakeOverChain(QByteArray name)
+{
+    struct stat entry
+    {
+    };
+    for (; ::lstat(name.constData(), &entry) == 0; name += ".rmlock") {
+        if (!lockSized(entry))
+            ::unlink(name.constData());
+    }
 }
 
 } // namespace
@@ -93,14 +117,10 @@ std::unique_ptr<ProgramLock> claimProgramFolder()
 
     const QString lockPath = gamePath(QStringLiteral("\\data\\stallix.lock"));
     const QByteArray lockName = QFile::encodeName(lockPath);
-    // Anything else there, or at the second file that taking over a dead game's lock opens
-    // beside it, is never opened: it is as garbled as a lock can be, and goes as a garbled one
-    // does (only the entry itself, never what a link points to). A folder at the lock file's
-    // path stays, and the game goes on as where no lock file can be written.
-    for (const QByteArray &name : {lockName, lockName + ".rmlock"}) {
-        if (!plainOrAbsent(name))
-            ::unlink(name.constData());
-    }
+    // Anything but a lock file there, or at a file that taking it over opens beside it, is never
+    // opened: it is as garbled as a lock can be, and goes as a garbled one does. A folder at the
+    // lock file's path stays, and the game goes on as where no lock file can be written.
+    clearTakeOverChain(lockName);
     if (plainOrAbsent(lockName))
         lock->m_file = std::make_unique<QLockFile>(lockPath);
     QLockFile *file = lock->m_file.get();
