@@ -199,8 +199,9 @@ QString Form7::folderPath() const
 void Form7::chooseFolder(const QString &path)
 {
     // The tree looks the folder up on this thread, and every folder on the way to it: the
-    // question clears them all first. The volume's root is one of them.
-    if (!services().canReadFolder(path))
+    // question clears them all first. The volume's root is one of them. A folder that does not
+    // answer counts as one that cannot be read.
+    if (!services().folderAnswer(path).value_or(false))
         return;
     const QModelIndex index = m_folders->index(path);
     if (!index.isValid())
