@@ -267,7 +267,11 @@ void Form7::cmdbackup_Click()
     const QStringList suffixes = UserProfile::savedSuffixes();
     for (int i = 0; i < suffixes.size(); ++i)
         files.append({inFolder(folder, setFile(k, suffixes[i])), values[i]});
-    if (!ValueFile::writeAll(files)) {
+    // The folder's volume may have stopped answering since the folder was chosen, or since the
+    // window opened on the current one. It is asked before anything touches it (the write
+    // starts by reading the set's journal there): one that does not answer counts as one that
+    // cannot be written to, and nothing is written.
+    if (!services().folderAnswer(folder).has_value() || !ValueFile::writeAll(files)) {
         reportUnwritable(folder);
         return;
     }
@@ -281,6 +285,11 @@ void Form7::cmdrestore_Click()
         msgBox(QStringLiteral("Backed Up Data Not Found"), MsgIcon::Critical);
     };
 
+    // The folder is asked first, like Back Up's: one that does not answer holds no backup.
+    if (!services().folderAnswer(folder).has_value()) {
+        notFound();
+        return;
+    }
     // A backup that a crash broke off is finished or dropped first, so that the set read is
     // one backup, never two halves.
     ValueFile::finishInterruptedSet(folder);
