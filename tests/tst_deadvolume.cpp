@@ -253,13 +253,18 @@ private slots:
     }
 };
 
+// The exit code of a run skipped whole, which CTest reports as skipped (tests/CMakeLists.txt),
+// not passed.
+constexpr int SkippedWhole = 77;
+
 int main(int argc, char *argv[])
 {
     g_cannotMount = mountsOfItsOwn();
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestDeadVolume test;
-    return QTest::qExec(&test, argc, argv);
+    const int failed = QTest::qExec(&test, argc, argv);
+    return failed == 0 && !g_cannotMount.isEmpty() ? SkippedWhole : failed;
 }
 
 #include "tst_deadvolume.moc"
