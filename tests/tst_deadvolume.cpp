@@ -4,6 +4,7 @@
 #include "common/registry.h"
 #include "mainwindow/form2.h"
 #include "profiles/form7.h"
+#include "profiles/userprofile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,27 +131,47 @@ private slots:
 
     // The volume died after the kernel learned that it has no access check, so access() still
     // says "readable" at once: the window comes back at once all the same, the tree where it
-    // was, and nothing is said.
+    // was, and nothing is said. Back Up and Restore on the dead folder come back at once too,
+    // with the report of a folder that cannot be written to or of a backup that is not there,
+    // and leave the profile as it was.
     void deadVolumeNeverHoldsTheWindow_data()
     {
         QTest::addColumn<QString>("way");    // "drive": chosen in the drive list; "current": the
                                              // current folder as the window opens; "choose":
                                              // opened in the open window's tree
         QTest::addColumn<QString>("folder"); // "volume" is the mount point, "link" a link to it
+        QTest::addColumn<QString>("press");  // the button pressed then, "" for none
         QTest::newRow("volume chosen in the drive list") << "drive"
-                                                         << "volume";
+                                                         << "volume"
+                                                         << "";
         QTest::newRow("current folder at the volume's root") << "current"
-                                                             << "volume";
+                                                             << "volume"
+                                                             << "";
         QTest::newRow("current folder in a subfolder") << "current"
-                                                       << "volume/sub";
+                                                       << "volume/sub"
+                                                       << "";
         QTest::newRow("link to the volume opened in the tree") << "choose"
-                                                               << "link";
+                                                               << "link"
+                                                               << "";
+        QTest::newRow("back up to the volume's root") << "current"
+                                                      << "volume"
+                                                      << "Back Up Data";
+        QTest::newRow("back up to a subfolder") << "current"
+                                                << "volume/sub"
+                                                << "Back Up Data";
+        QTest::newRow("restore from the volume's root") << "current"
+                                                        << "volume"
+                                                        << "Restore Data";
+        QTest::newRow("restore from a subfolder") << "current"
+                                                  << "volume/sub"
+                                                  << "Restore Data";
     }
 
     void deadVolumeNeverHoldsTheWindow()
     {
         QFETCH(QString, way);
         QFETCH(QString, folder);
+        QFETCH(QString, press);
         writeDefaultProfiles();
         Form2 *main = logIn(2);
         QVERIFY(main);
@@ -197,8 +218,44 @@ private slots:
         QCOMPARE(window->Dir1->currentIndex(), current);
         QCOMPARE(window->Text1->text(), location);
         QVERIFY(sv().boxes.isEmpty());
+        if (press.isEmpty())
+            return;
+
+        // Nothing was chosen: the buttons act on the current folder, on the dead volume.
+        QCOMPARE(window->folderPath(), path);
+        const auto profile = [this] {
+            QList<QByteArray> files;
+            for (int slot = 1; slot <= 5; ++slot) {
+                for (const QString &suffix : UserProfile::allSuffixes())
+                    files << bytes(UserProfile::file(slot, suffix));
+            }
+            return files;
+        };
+        const QList<QByteArray> before = profile();
+        QPushButton *button =
+            press == QLatin1String("Back Up Data") ? window->cmdbackup : window->cmdrestore;
+        QCOMPARE(button->text(), press);
+        button->click();
+        QVERIFY2(volume.stillSilent(), "the button waited on the dead volume");
+        if (button == window->cmdbackup) {
+            QCOMPARE(sv().boxes.size(), 2);
+            QCOMPARE(sv().boxes[0].text, QStringLiteral("Backing Up data for: user2"));
+            QCOMPARE(sv().boxes[1].icon, MsgIcon::Critical);
+            QVERIFY2(sv().boxes[1].text.contains(QDir::toNativeSeparators(path)),
+                     qPrintable(sv().boxes[1].text));
+        } else {
+            QCOMPARE(sv().boxTexts(), QStringList{QStringLiteral("Backed Up Data Not Found")});
+            QCOMPARE(sv().boxes[0].icon, MsgIcon::Critical);
+        }
+        QVERIFY(sv().unexpected.isEmpty());
+        QCOMPARE(sv().programEnds, 0);
+        QCOMPARE(profile(), before);
     }
 };
+
+// The exit code of a run skipped whole, which CTest reports as skipped (tests/CMakeLists.txt),
+// not passed.
+constexpr int SkippedWhole = 77;
 
 int main(int argc, char *argv[])
 {
@@ -206,7 +263,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestDeadVolume test;
-    return QTest::qExec(&test, argc, argv);
+    const int failed = QTest::qExec(&test, argc, argv);
+    return failed == 0 && !g_cannotMount.isEmpty() ? SkippedWhole : failed;
 }
 
 #include "tst_deadvolume.moc"

@@ -130,7 +130,7 @@ QString DesktopServices::fetchText(const QString &url)
     return httpGetText(url);
 }
 
-bool DesktopServices::canReadFolder(const QString &folder)
+std::optional<bool> DesktopServices::folderAnswer(const QString &folder)
 {
-    return folderReadable(folder).value_or(false);
+    return folderReadable(folder);
 }

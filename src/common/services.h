@@ -4,6 +4,7 @@
 #include <QTime>
 
 #include <memory>
+#include <optional>
 
 // What the game asks of the outside world. Production talks to Qt and the clock;
 // the tests install a scripted stand-in so that every box, draw and path is under control.
@@ -38,9 +39,9 @@ public:
     virtual QString fetchText(const QString &url) = 0;
 
     // Whether a folder can be read, and it and every folder on the way to it answer. The caller
-    // waits about 1.5 s at most: a folder whose volume has not answered by then (a dead network
-    // or user-space mount) counts as one that cannot.
-    virtual bool canReadFolder(const QString &folder) = 0;
+    // waits about 1.5 s at most: nothing when the folder's volume has not answered by then (a
+    // dead network or user-space mount).
+    virtual std::optional<bool> folderAnswer(const QString &folder) = 0;
 };
 
 Services &services();

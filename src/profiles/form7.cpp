@@ -199,8 +199,9 @@ QString Form7::folderPath() const
 void Form7::chooseFolder(const QString &path)
 {
     // The tree looks the folder up on this thread, and every folder on the way to it: the
-    // question clears them all first. The volume's root is one of them.
-    if (!services().canReadFolder(path))
+    // question clears them all first. The volume's root is one of them. A folder that does not
+    // answer counts as one that cannot be read.
+    if (!services().folderAnswer(path).value_or(false))
         return;
     const QModelIndex index = m_folders->index(path);
     if (!index.isValid())
@@ -266,7 +267,11 @@ void Form7::cmdbackup_Click()
     const QStringList suffixes = UserProfile::savedSuffixes();
     for (int i = 0; i < suffixes.size(); ++i)
         files.append({inFolder(folder, setFile(k, suffixes[i])), values[i]});
-    if (!ValueFile::writeAll(files)) {
+    // The folder's volume may have stopped answering since the folder was chosen, or since the
+    // window opened on the current one. It is asked before anything touches it (the write
+    // starts by reading the set's journal there): one that does not answer counts as one that
+    // cannot be written to, and nothing is written.
+    if (!services().folderAnswer(folder).has_value() || !ValueFile::writeAll(files)) {
         reportUnwritable(folder);
         return;
     }
@@ -280,6 +285,11 @@ void Form7::cmdrestore_Click()
         msgBox(QStringLiteral("Backed Up Data Not Found"), MsgIcon::Critical);
     };
 
+    // The folder is asked first, like Back Up's: one that does not answer holds no backup.
+    if (!services().folderAnswer(folder).has_value()) {
+        notFound();
+        return;
+    }
     // A backup that a crash broke off is finished or dropped first, so that the set read is
     // one backup, never two halves.
     ValueFile::finishInterruptedSet(folder);

@@ -63,9 +63,11 @@ QString ScriptedServices::fetchText(const QString &url)
     return fetchAnswers.isEmpty() ? QStringLiteral("66") : fetchAnswers.dequeue();
 }
 
-bool ScriptedServices::canReadFolder(const QString &folder)
+std::optional<bool> ScriptedServices::folderAnswer(const QString &folder)
 {
-    return !silentFolders.contains(folder) && folderReadable(folder).value_or(false);
+    if (silentFolders.contains(folder))
+        return std::nullopt;
+    return folderReadable(folder);
 }
 
 QStringList ScriptedServices::boxTexts() const

@@ -45,7 +45,7 @@ public:
     QString driveC() const override { return m_driveC; }
     QTime timeOfDay() const override { return time; }
     QString fetchText(const QString &url) override;
-    bool canReadFolder(const QString &folder) override;
+    std::optional<bool> folderAnswer(const QString &folder) override;
 
     // Answers for question boxes (Yes/No, Yes/No/Cancel), in order. An OK box needs none.
     QQueue<MsgResult> answers;
