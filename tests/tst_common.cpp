@@ -355,9 +355,11 @@ void TestCommon::valueFileSetIsWholeAfterAKillOrAFault_data()
     const QStringList save = {"user3cash.hor", "user3debt.hor", "user3share.hor", "user3hor1.hor",
                               "user3hor2.hor", "user3hor3.hor", "user3hor4.hor",  "user3hor5.hor"};
     const QStringList backup = QStringList{"userbackup.hor", "usern.hor"} + save;
-    const QStringList hall = {"posit0.gir",    "posit1.gir",    "posit2.gir",    "posit3.gir",
-                              "posit4.gir",    "positnam0.gir", "positnam1.gir", "positnam2.gir",
-                              "positnam3.gir", "positnam4.gir"};
+    QStringList hall;
+    for (const char *name : {"posit%1.gir", "positnam%1.gir"}) {
+        for (int place = 0; place < 5; ++place)
+            hall << QString(name).arg(place);
+    }
     // "links fail": a FAT or exFAT stick; "last rename fails": a folder in the last one's way.
     for (const char *fault :
          {"none", "links fail", "last rename fails", "links fail, last rename fails"}) {

@@ -4,7 +4,6 @@
 #include "common/registry.h"
 #include "mainwindow/form2.h"
 #include "profiles/form7.h"
-#include "profiles/userprofile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -141,30 +140,18 @@ private slots:
                                              // opened in the open window's tree
         QTest::addColumn<QString>("folder"); // "volume" is the mount point, "link" a link to it
         QTest::addColumn<QString>("press");  // the button pressed then, "" for none
-        QTest::newRow("volume chosen in the drive list") << "drive"
-                                                         << "volume"
-                                                         << "";
-        QTest::newRow("current folder at the volume's root") << "current"
-                                                             << "volume"
-                                                             << "";
-        QTest::newRow("current folder in a subfolder") << "current"
-                                                       << "volume/sub"
-                                                       << "";
-        QTest::newRow("link to the volume opened in the tree") << "choose"
-                                                               << "link"
-                                                               << "";
-        QTest::newRow("back up to the volume's root") << "current"
-                                                      << "volume"
-                                                      << "Back Up Data";
-        QTest::newRow("back up to a subfolder") << "current"
-                                                << "volume/sub"
-                                                << "Back Up Data";
-        QTest::newRow("restore from the volume's root") << "current"
-                                                        << "volume"
-                                                        << "Restore Data";
-        QTest::newRow("restore from a subfolder") << "current"
-                                                  << "volume/sub"
-                                                  << "Restore Data";
+        const auto row = [](const char *name, const char *way, const char *folder,
+                            const char *press = "") {
+            QTest::newRow(name) << QString(way) << QString(folder) << QString(press);
+        };
+        row("volume chosen in the drive list", "drive", "volume");
+        row("current folder at the volume's root", "current", "volume");
+        row("current folder in a subfolder", "current", "volume/sub");
+        row("link to the volume opened in the tree", "choose", "link");
+        row("back up to the volume's root", "current", "volume", "Back Up Data");
+        row("back up to a subfolder", "current", "volume/sub", "Back Up Data");
+        row("restore from the volume's root", "current", "volume", "Restore Data");
+        row("restore from a subfolder", "current", "volume/sub", "Restore Data");
     }
 
     void deadVolumeNeverHoldsTheWindow()
@@ -223,15 +210,7 @@ private slots:
 
         // Nothing was chosen: the buttons act on the current folder, on the dead volume.
         QCOMPARE(window->folderPath(), path);
-        const auto profile = [this] {
-            QList<QByteArray> files;
-            for (int slot = 1; slot <= 5; ++slot) {
-                for (const QString &suffix : UserProfile::allSuffixes())
-                    files << bytes(UserProfile::file(slot, suffix));
-            }
-            return files;
-        };
-        const QList<QByteArray> before = profile();
+        const auto before = programFiles();
         QPushButton *button =
             press == QLatin1String("Back Up Data") ? window->cmdbackup : window->cmdrestore;
         QCOMPARE(button->text(), press);
@@ -249,7 +228,7 @@ private slots:
         }
         QVERIFY(sv().unexpected.isEmpty());
         QCOMPARE(sv().programEnds, 0);
-        QCOMPARE(profile(), before);
+        QCOMPARE(programFiles(), before);
     }
 };
 

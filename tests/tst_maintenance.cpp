@@ -6,7 +6,6 @@
 #include "profiles/userprofile.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFocusEvent>
 #include <QMap>
 
@@ -16,20 +15,6 @@
 class MaintenanceTest : public GameTest
 {
     Q_OBJECT
-
-    using Files = QMap<QString, QByteArray>;
-
-    // Every file of the program folder with its bytes.
-    Files snapshot() const
-    {
-        Files files;
-        QDirIterator it(programFolder(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            files.insert(file, bytes(file.mid(programFolder().size())));
-        }
-        return files;
-    }
 
     static frmcontrol *chosen(int slot)
     {
@@ -141,7 +126,7 @@ private slots:
 
         const bool rename = operation == QLatin1String("rename");
         const bool accepted = outcome.contains(QLatin1String("As Been"));
-        Files expected = snapshot();
+        auto expected = programFiles();
         if (file == "missing")
             expected.insert(path(passwordFile), "2864\r\n");
         if (accepted && rename)
@@ -158,7 +143,7 @@ private slots:
         QCOMPARE(sv().boxTexts(), QStringList{outcome});
         verifyPlainBoxes();
         QCOMPARE(promptsAsked().first(), QStringLiteral("Enter Password | Enter Your Password"));
-        QCOMPARE(snapshot(), expected);
+        QCOMPARE(programFiles(), expected);
         QCOMPARE(w->Option3->text(),
                  accepted && rename ? QStringLiteral("Neo") : QStringLiteral("user3"));
     }
@@ -229,7 +214,7 @@ private slots:
         QFETCH(QString, outcome);
         writeDefaultProfiles();
         frmcontrol *w = chosen(4);
-        Files expected = snapshot();
+        auto expected = programFiles();
         const bool changed = fresh == confirmed;
         if (changed)
             expected.insert(path(UserProfile::file(4, UserProfile::Password)),
@@ -243,7 +228,7 @@ private slots:
                               "Re-Enter New Password | Re-Enter Your New Password"}));
         QCOMPARE(sv().boxTexts(), QStringList{outcome});
         verifyPlainBoxes();
-        QCOMPARE(snapshot(), expected);
+        QCOMPARE(programFiles(), expected);
         QCOMPARE(w->txtPass->text(), changed ? fresh : QStringLiteral("2864"));
     }
 
@@ -288,7 +273,7 @@ private slots:
             QVERIFY(QDir().mkpath(path(unreadable)));
         }
         frmcontrol *w = chosen(2);
-        Files expected = snapshot();
+        auto expected = programFiles();
         if (!box.isEmpty())
             expected.insert(path(UserProfile::file(2, UserProfile::Name)), "Neo\r\n");
         sv().promptAnswers << QStringLiteral("2864") << QStringLiteral("Neo")
@@ -311,7 +296,7 @@ private slots:
         } else {
             QCOMPARE(sv().boxTexts(), QStringList{box});
         }
-        QCOMPARE(snapshot(), expected);
+        QCOMPARE(programFiles(), expected);
         QCOMPARE(w->txtPass->text(), prompts > 0 ? QStringLiteral("2864") : QString());
         QCOMPARE(w->Option2->text(), shownName);
         QCOMPARE(loginRows(w)[1], shownName);

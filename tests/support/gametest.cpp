@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <csignal>
@@ -47,6 +48,17 @@ QByteArray GameTest::bytes(const QString &gamePath) const
         return QByteArray();
     QFile file(path(gamePath));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> GameTest::programFiles() const
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(programFolder(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        files.insert(file, bytes(file.mid(programFolder().size())));
+    }
+    return files;
 }
 
 void GameTest::put(const QString &gamePath, const QByteArray &content) const

@@ -2,6 +2,7 @@
 
 #include "scriptedservices.h"
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
@@ -30,6 +31,8 @@ protected:
     QByteArray bytes(const QString &gamePath) const;
     void put(const QString &gamePath, const QByteArray &content) const;
     bool exists(const QString &gamePath) const;
+    // Every file of the program folder with its bytes.
+    QMap<QString, QByteArray> programFiles() const;
     void remove(const QString &gamePath) const;
     // The game's reading of a one-value file; "<missing>" when it cannot be opened.
     QString value(const QString &gamePath) const;
