@@ -363,27 +363,20 @@ void TestCommon::valueFileSetIsWholeAfterAKillOrAFault_data()
     // "links fail": a FAT or exFAT stick; "last rename fails": a folder in the last one's way.
     for (const char *fault :
          {"none", "links fail", "last rename fails", "links fail, last rename fails"}) {
-        QTest::addRow("save, %s", fault) << "data"
-                                         << "folder" << save << 8 << fault;
-        QTest::addRow("save, data a link, %s", fault) << "data"
-                                                      << "link" << save << 8 << fault;
-        QTest::addRow("first backup, %s", fault) << "stick"
-                                                 << "folder" << backup << 0 << fault;
-        QTest::addRow("backup over an older one, %s", fault) << "stick"
-                                                             << "folder" << backup << 10 << fault;
-        QTest::addRow("backup into the program folder, %s", fault)
-            << "."
-            << "other path" << backup << 10 << fault;
-        QTest::addRow("backup into a folder inside it, %s", fault)
-            << "backups"
-            << "folder" << backup << 10 << fault;
-        QTest::addRow("backup into data by another path, %s", fault)
-            << "data"
-            << "other path" << backup << 10 << fault;
-        QTest::addRow("hall of fame, names missing, %s", fault) << "hall"
-                                                                << "folder" << hall << 5 << fault;
-        QTest::addRow("hall of fame, hall a link, %s", fault) << "hall"
-                                                              << "link" << hall << 5 << fault;
+        const auto row = [fault](const char *set, const char *folder, const char *shape,
+                                 const QStringList &names, int existing) {
+            QTest::addRow("%s, %s", set, fault)
+                << QString(folder) << QString(shape) << names << existing << QString(fault);
+        };
+        row("save", "data", "folder", save, 8);
+        row("save, data a link", "data", "link", save, 8);
+        row("first backup", "stick", "folder", backup, 0);
+        row("backup over an older one", "stick", "folder", backup, 10);
+        row("backup into the program folder", ".", "other path", backup, 10);
+        row("backup into a folder inside it", "backups", "folder", backup, 10);
+        row("backup into data by another path", "data", "other path", backup, 10);
+        row("hall of fame, names missing", "hall", "folder", hall, 5);
+        row("hall of fame, hall a link", "hall", "link", hall, 5);
     }
 }
 
