@@ -487,70 +487,36 @@ void TestGrand::settlement_data()
     const QString prize = QStringLiteral("The Horse You Own As Won The Race, You Get £1,000,000");
     const QString billed =
         QStringLiteral("You have been billed for administration charges. This will cost you £");
+    const auto row = [](const char *name, int backed, int winner, const char *odds,
+                        const char *cash, const char *debt, const char *share, int bill,
+                        const QStringList &results, const char *cashAfter, const char *debtAfter) {
+        QTest::newRow(name) << backed << winner << QString(odds) << QString(cash) << QString(debt)
+                            << QString(share) << bill << results << QString(cashAfter)
+                            << QString(debtAfter);
+    };
     // The share horse runs from post 1; runner 2 is "Super Z".
-    QTest::newRow("win at 120, stake kept back") << 2 << 2 << "120"
-                                                 << "39500"
-                                                 << "500"
-                                                 << "" << 0 << QStringList{won} << "99500"
-                                                 << "628";
-    QTest::newRow("loss moves no cash") << 2 << 3 << "120"
-                                        << "39500"
-                                        << "300"
-                                        << "" << 0 << QStringList{lost} << "39500"
-                                        << "376";
-    QTest::newRow("own horse backed and winning") << 1 << 1 << "120"
-                                                  << "100"
-                                                  << "0"
-                                                  << "" << 0 << QStringList{won, prize} << "1060100"
-                                                  << "0";
-    QTest::newRow("own horse wins, bet elsewhere")
-        << 2 << 1 << "120"
-        << "100"
-        << "0"
-        << "" << 0 << QStringList{lost, prize} << "1000100"
-        << "0";
-    QTest::newRow("own horse wins after its share is sold")
-        << 2 << 1 << "120"
-        << "100"
-        << "0"
-        << "sold" << 0 << QStringList{lost} << "100"
-        << "0";
-    QTest::newRow("own horse wins after it was renamed")
-        << 2 << 1 << "120"
-        << "100"
-        << "0"
-        << "renamed" << 0 << QStringList{lost, prize} << "1000100"
-        << "0";
-    QTest::newRow("own horse wins after a share in another was bought")
-        << 2 << 1 << "120"
-        << "100"
-        << "0"
-        << "other" << 0 << QStringList{lost} << "100"
-        << "0";
-    QTest::newRow("next player's horse of that name wins")
-        << 2 << 1 << "120"
-        << "100"
-        << "0"
-        << "next player entered again" << 0 << QStringList{lost, prize} << "1000100"
-        << "0";
-    QTest::newRow("horse of that name wins after a sale and a purchase")
-        << 2 << 1 << "120"
-        << "100"
-        << "0"
-        << "sold, bought, entered again" << 0 << QStringList{lost, prize} << "1000100"
-        << "0";
-    QTest::newRow("largest bill after a win, share sold")
-        << 2 << 2 << "120"
-        << "100"
-        << "1000"
-        << "sold" << 20000 << QStringList{won, billed + QStringLiteral("20000")} << "40100"
-        << "1255";
-    QTest::newRow("cash and debt stop at the 32-bit edge")
-        << 1 << 1 << "120"
-        << "2147000000"
-        << "2147000000"
-        << "" << 0 << QStringList{won, prize} << "2147483647"
-        << "2147483647";
+    row("win at 120, stake kept back", 2, 2, "120", "39500", "500", "", 0, QStringList{won},
+        "99500", "628");
+    row("loss moves no cash", 2, 3, "120", "39500", "300", "", 0, QStringList{lost}, "39500",
+        "376");
+    row("own horse backed and winning", 1, 1, "120", "100", "0", "", 0, QStringList{won, prize},
+        "1060100", "0");
+    row("own horse wins, bet elsewhere", 2, 1, "120", "100", "0", "", 0, QStringList{lost, prize},
+        "1000100", "0");
+    row("own horse wins after its share is sold", 2, 1, "120", "100", "0", "sold", 0,
+        QStringList{lost}, "100", "0");
+    row("own horse wins after it was renamed", 2, 1, "120", "100", "0", "renamed", 0,
+        QStringList{lost, prize}, "1000100", "0");
+    row("own horse wins after a share in another was bought", 2, 1, "120", "100", "0", "other", 0,
+        QStringList{lost}, "100", "0");
+    row("next player's horse of that name wins", 2, 1, "120", "100", "0",
+        "next player entered again", 0, QStringList{lost, prize}, "1000100", "0");
+    row("horse of that name wins after a sale and a purchase", 2, 1, "120", "100", "0",
+        "sold, bought, entered again", 0, QStringList{lost, prize}, "1000100", "0");
+    row("largest bill after a win, share sold", 2, 2, "120", "100", "1000", "sold", 20000,
+        QStringList{won, billed + QStringLiteral("20000")}, "40100", "1255");
+    row("cash and debt stop at the 32-bit edge", 1, 1, "120", "2147000000", "2147000000", "", 0,
+        QStringList{won, prize}, "2147483647", "2147483647");
 }
 
 void TestGrand::settlement()
